@@ -1,0 +1,33 @@
+// CommandLine: the options of `slime`, parsed from argv.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/LogType.h"
+
+namespace App {
+
+class CommandLine {
+public:
+    // Parses argv; false with `error` set when an option is unknown or lacks its value.
+    bool Parse(const std::vector<std::string>& args, std::string& error);
+    static std::string Usage();
+
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    bool dev = false;
+    std::optional<std::string> scene;
+    std::optional<int64_t> frames;
+    std::optional<double> seconds;
+    uint64_t seed = 0;
+    std::string dataDir;
+    std::string contentDir;
+    std::string reportFile;
+    std::optional<Engine::LogType> logLevel;
+};
+
+}  // namespace App

@@ -1,0 +1,86 @@
+// slime: the game's executable. Parses the command line, starts the engine instance with the
+// studio's and the game's types, and runs the main loop (headless for now).
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/RunReport.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Runtime.h"
+#include "studio/QuillfernTypes.h"
+
+#ifndef SLIME_VERSION
+#define SLIME_VERSION "0.0.0"
+#endif
+#ifndef SLIME_CONTENT_DIR
+#define SLIME_CONTENT_DIR "content"
+#endif
+#ifndef SLIME_DEVELOPMENT
+#define SLIME_DEVELOPMENT 1
+#endif
+
+namespace {
+
+constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
+
+int Run(const App::CommandLine& cli) {
+    Engine::Runtime::Options options;
+    options.contentDir = cli.contentDir.empty() ? SLIME_CONTENT_DIR : cli.contentDir;
+    options.dataDir = cli.dataDir;
+    options.seed = cli.seed;
+    options.development = cli.dev || SLIME_DEVELOPMENT;
+    options.logLevel = cli.logLevel;
+    options.logFile = true;
+    options.version = SLIME_VERSION;
+    options.typeRegistrars.push_back(Quillfern::RegisterTypes);
+
+    const auto wallStart = std::chrono::steady_clock::now();
+    Engine::Runtime runtime(options);
+    const bool loaded = cli.scene ? runtime.Scenes().RequestLoad(*cli.scene) : runtime.Scenes().RequestLoad(0);
+    if (!loaded) return 1;
+    runtime.Scenes().ProcessPendingLoad();
+
+    std::optional<int64_t> limit = cli.frames;
+    if (cli.seconds) {
+        const auto fromSeconds = static_cast<int64_t>(std::ceil(*cli.seconds / kHeadlessFrameSeconds - 1e-9));
+        limit = limit ? std::min(*limit, fromSeconds) : fromSeconds;
+    }
+    int64_t frames = 0;
+    while (!runtime.quitRequested() && (!limit || frames < *limit)) {
+        runtime.Tick(kHeadlessFrameSeconds);
+        ++frames;
+    }
+
+    if (!cli.reportFile.empty()) {
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        if (!App::RunReport::Write(cli.reportFile, App::RunReport::Collect(runtime, cli.seed, frames, wall))) return 1;
+    }
+    return runtime.exitCode();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    App::CommandLine cli;
+    std::string error;
+    if (!cli.Parse(std::vector<std::string>(argv + 1, argv + argc), error)) {
+        std::fprintf(stderr, "slime: %s\n\n%s", error.c_str(), App::CommandLine::Usage().c_str());
+        return 2;
+    }
+    if (cli.help) {
+        std::fputs(App::CommandLine::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (cli.version) {
+        std::printf("slime %s\n", SLIME_VERSION);
+        return 0;
+    }
+    if (!cli.headless) {
+        std::fputs("slime: this build has no desktop window yet; run it with --headless (see --help)\n", stderr);
+        return 1;
+    }
+    return Run(cli);
+}

@@ -1,0 +1,197 @@
+#include "engine/routine/RoutineScheduler.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/TimeState.h"
+
+namespace Engine {
+
+RoutineScheduler* RoutineScheduler::Current() {
+    Runtime* runtime = Runtime::TryCurrent();
+    return runtime ? &runtime->Routines() : nullptr;
+}
+
+void Routine::promise_type::unhandled_exception() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Debug::LogException(e);
+    } catch (...) {
+        Debug::LogException("unknown exception in a routine");
+    }
+    if (RoutineScheduler* s = RoutineScheduler::Current()) s->FailCurrent();
+}
+
+RoutineWait RoutineWait::Seconds(double seconds, Clock clock) {
+    RoutineWait w(Kind::Seconds);
+    w._seconds = seconds;
+    w._clock = clock;
+    return w;
+}
+
+RoutineWait RoutineWait::Until(std::function<bool()> predicate) {
+    RoutineWait w(Kind::Predicate);
+    w._predicate = std::move(predicate);
+    return w;
+}
+
+RoutineWait RoutineWait::While(std::function<bool()> predicate) {
+    RoutineWait w(Until(std::move(predicate)));
+    w._until = false;
+    return w;
+}
+
+bool RoutineWait::await_ready() {
+    switch (_kind) {
+        case Kind::Seconds: return _seconds <= 0;
+        case Kind::Predicate: return !_predicate || _predicate() == _until;
+        default: return false;
+    }
+}
+
+void RoutineWait::await_suspend(std::coroutine_handle<> h) {
+    RoutineScheduler* s = RoutineScheduler::Current();
+    if (s && s->InsideRoutine()) s->Suspend(*this, h);
+}
+
+RoutineScheduler::RoutineScheduler(const TimeState& time) : _time(time) { _tasks.emplace_back(); }
+
+RoutineScheduler::~RoutineScheduler() {
+    for (auto& task : _tasks)
+        if (task && task->alive && task->root) task->root.destroy();
+}
+
+RoutineHandle RoutineScheduler::Start(Routine routine, const void* owner) {
+    if (!routine.Valid() || routine.Done()) return {};
+    uint32_t index;
+    if (!_free.empty()) {
+        index = _free.back();
+        _free.pop_back();
+    } else {
+        index = static_cast<uint32_t>(_tasks.size());
+        _tasks.push_back(std::make_unique<Task>());
+        _tasks.back()->index = index;
+    }
+    Task* task = _tasks[index].get();
+    task->root = routine.Release();
+    task->owner = owner;
+    task->alive = true;
+    task->stopRequested = false;
+    ++_running;
+    const RoutineHandle handle(index, task->generation);
+    Run(task, task->root);
+    return IsRunning(handle) ? handle : RoutineHandle();
+}
+
+RoutineScheduler::Task* RoutineScheduler::Find(RoutineHandle handle) const {
+    if (!handle || handle.Index() >= _tasks.size()) return nullptr;
+    Task* task = _tasks[handle.Index()].get();
+    return task->alive && task->generation == handle.Generation() ? task : nullptr;
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
+    const Task* task = Find(handle);
+    return task && !task->stopRequested;
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+    if (Task* task = Find(handle)) {
+        if (task->running)
+            task->stopRequested = true;
+        else
+            Finish(task);
+    }
+}
+
+void RoutineScheduler::StopAll(const void* owner) {
+    for (size_t i = 1; i < _tasks.size(); ++i) {
+        Task* task = _tasks[i].get();
+        if (!task->alive || task->owner != owner) continue;
+        if (task->running)
+            task->stopRequested = true;
+        else
+            Finish(task);
+    }
+}
+
+void RoutineScheduler::FailCurrent() {
+    if (_current) _current->stopRequested = true;
+}
+
+void RoutineScheduler::Run(Task* task, std::coroutine_handle<> at) {
+    Task* outer = _current;
+    _current = task;
+    task->running = true;
+    task->resumeAt = {};
+    at.resume();
+    task->running = false;
+    _current = outer;
+    if (task->stopRequested || task->root.done() || !task->resumeAt) Finish(task);
+}
+
+void RoutineScheduler::Finish(Task* task) {
+    // Destroying the frame can run destructors that stop other routines; mark first.
+    task->alive = false;
+    ++task->generation;
+    --_running;
+    task->predicate = nullptr;
+    auto root = std::exchange(task->root, {});
+    task->resumeAt = {};
+    if (root) root.destroy();
+    _free.push_back(task->index);
+}
+
+void RoutineScheduler::Suspend(RoutineWait& wait, std::coroutine_handle<> at) {
+    Task* task = _current;
+    task->resumeAt = at;
+    task->kind = wait._kind;
+    task->frame = _time.frameCount;
+    switch (wait._kind) {
+        case RoutineWait::Kind::FixedStep: _fixed.push_back({task, task->generation}); return;
+        case RoutineWait::Kind::EndOfFrame: _endOfFrame.push_back({task, task->generation}); return;
+        case RoutineWait::Kind::Seconds:
+            task->clock = wait._clock;
+            task->deadline = _time.Now(wait._clock) + wait._seconds;
+            break;
+        case RoutineWait::Kind::Predicate:
+            task->until = wait._until;
+            task->predicate = std::move(wait._predicate);
+            break;
+        case RoutineWait::Kind::NextFrame: break;
+    }
+    _frame.push_back({task, task->generation});
+}
+
+bool RoutineScheduler::Ready(const Task& task) const {
+    switch (task.kind) {
+        case RoutineWait::Kind::Seconds: return _time.Now(task.clock) >= task.deadline;
+        case RoutineWait::Kind::Predicate: return !task.predicate || task.predicate() == task.until;
+        default: return true;
+    }
+}
+
+void RoutineScheduler::Pass(std::vector<Entry>& list, bool checkFrame) {
+    // Tasks that suspend during this pass land in `list` again and wait for the next one.
+    _scratch.swap(list);
+    for (const Entry& e : _scratch) {
+        Task* task = e.task;
+        if (!task->alive || task->generation != e.generation) continue;
+        if (checkFrame && task->frame >= _time.frameCount) {
+            list.push_back(e);
+            continue;
+        }
+        if (!Ready(*task)) {
+            if (task->alive && task->generation == e.generation) list.push_back(e);
+            continue;
+        }
+        Run(task, task->resumeAt);
+    }
+    _scratch.clear();
+}
+
+void RoutineScheduler::ResumeFixedStep() { Pass(_fixed, false); }
+void RoutineScheduler::ResumeFrame() { Pass(_frame, true); }
+// Only tasks that were waiting when the pass began resume, so no frame check is needed here.
+void RoutineScheduler::ResumeEndOfFrame() { Pass(_endOfFrame, false); }
+
+}  // namespace Engine
