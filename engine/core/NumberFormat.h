@@ -14,14 +14,15 @@ namespace Engine {
 // A pattern is literal text with "{0}" items ("{{" and "}}" are literal braces). An item may
 // carry an alignment ("{0,6}" pads on the left, "{0,-6}" on the right) and a custom numeric
 // format after a colon: '0' and '#' digit placeholders, '.', ',' (grouping between placeholders,
-// divide by 1000 when it ends the integer part), '%' (times 100), "..." / '...' / \x literals, and
-// up to three ';'-separated sections for positive, negative and zero values. Standard formats
-// ("F2", "N0") and exponent notation are not supported and throw, like any malformed pattern,
-// std::invalid_argument.
+// divide by 1000 right before the decimal point), '%' (times 100), quoted ("..." or '...') and
+// backslash-escaped literals, and up to three ';'-separated sections for positive, negative and
+// zero values. Standard formats ("F2", "N0") and exponent notation are not supported: like
+// malformed patterns, they throw std::invalid_argument.
 //
 // As in .NET, custom formats round half away from zero on the number's decimal digits - 15
 // significant digits for a double, 7 for a float - rather than on its exact binary value, so
-// 2.675 shows as 2.68 with "0.00". A result that rounds to zero never gets a minus sign.
+// 2.675 shows as 2.68 with "0.00". A result that rounds to zero never gets a minus sign, as on
+// Unity's runtime (.NET Core would print "-0").
 // A bare "{0}" prints the shortest text that reads back to the same value (integers exactly),
 // switching to exponent form ("1E+15", "1E-05") outside [1e-4, 1e15) - [1e-4, 1e7) for floats.
 // NaN and infinities print as "NaN", "Infinity" and "-Infinity" whatever the format.

@@ -96,7 +96,7 @@ struct Color {
     }
 };
 
-// All four channels take part, alpha included, as in Unity.
+// Channel by channel, alpha included, as in Unity.
 constexpr Color operator+(Color x, Color y) { return x += y; }
 constexpr Color operator-(Color x, Color y) { return x -= y; }
 constexpr Color operator*(Color x, Color y) { return x *= y; }

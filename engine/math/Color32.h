@@ -37,7 +37,7 @@ private:
     static std::uint8_t ToByte(float channel) {
         return static_cast<std::uint8_t>(Mathf::Round(Mathf::Clamp01(channel) * 255.0f));
     }
-    // An unclamped t may leave the byte range; wrap like the C# byte cast rather than overflow.
+    // Outside [0, 1], t can leave the byte range: wrap modulo 256 rather than overflow.
     static constexpr std::uint8_t Blend(std::uint8_t from, std::uint8_t to, float t) {
         const float blended = static_cast<float>(from) + static_cast<float>(to - from) * t;
         return static_cast<std::uint8_t>(static_cast<int>(blended));

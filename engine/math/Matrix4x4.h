@@ -50,7 +50,9 @@ struct Matrix4x4 {
     constexpr Vector4 GetColumn(int column) const {
         return {(*this)(0, column), (*this)(1, column), (*this)(2, column), (*this)(3, column)};
     }
-    constexpr Vector4 GetRow(int row) const { return {(*this)(row, 0), (*this)(row, 1), (*this)(row, 2), (*this)(row, 3)}; }
+    constexpr Vector4 GetRow(int row) const {
+        return {(*this)(row, 0), (*this)(row, 1), (*this)(row, 2), (*this)(row, 3)};
+    }
     constexpr void SetColumn(int column, Vector4 value) {
         for (int row = 0; row < 4; ++row) {
             (*this)(row, column) = value[row];
@@ -171,8 +173,10 @@ constexpr Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
 }
 
 constexpr Vector4 operator*(const Matrix4x4& m, Vector4 v) {
-    return {m.m00 * v.x + m.m01 * v.y + m.m02 * v.z + m.m03 * v.w, m.m10 * v.x + m.m11 * v.y + m.m12 * v.z + m.m13 * v.w,
-            m.m20 * v.x + m.m21 * v.y + m.m22 * v.z + m.m23 * v.w, m.m30 * v.x + m.m31 * v.y + m.m32 * v.z + m.m33 * v.w};
+    return {m.m00 * v.x + m.m01 * v.y + m.m02 * v.z + m.m03 * v.w,
+            m.m10 * v.x + m.m11 * v.y + m.m12 * v.z + m.m13 * v.w,
+            m.m20 * v.x + m.m21 * v.y + m.m22 * v.z + m.m23 * v.w,
+            m.m30 * v.x + m.m31 * v.y + m.m32 * v.z + m.m33 * v.w};
 }
 
 // Approximate column by column, like Unity.

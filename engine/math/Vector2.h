@@ -111,7 +111,9 @@ constexpr Vector2 operator*(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y
 constexpr Vector2 operator/(Vector2 a, Vector2 b) { return {a.x / b.x, a.y / b.y}; }
 
 // Approximate, like Unity: tolerates the rounding noise of ordinary arithmetic.
-constexpr bool operator==(Vector2 a, Vector2 b) { return (a - b).sqrMagnitude() < Vector2::kEpsilon * Vector2::kEpsilon; }
+constexpr bool operator==(Vector2 a, Vector2 b) {
+    return (a - b).sqrMagnitude() < Vector2::kEpsilon * Vector2::kEpsilon;
+}
 constexpr bool operator!=(Vector2 a, Vector2 b) { return !(a == b); }
 
 inline void Vector2::Normalize() {

@@ -144,7 +144,9 @@ constexpr Vector3 operator*(float scalar, Vector3 v) { return {v.x * scalar, v.y
 constexpr Vector3 operator/(Vector3 v, float scalar) { return {v.x / scalar, v.y / scalar, v.z / scalar}; }
 
 // Approximate, like Unity: tolerates the rounding noise of ordinary arithmetic.
-constexpr bool operator==(Vector3 a, Vector3 b) { return (a - b).sqrMagnitude() < Vector3::kEpsilon * Vector3::kEpsilon; }
+constexpr bool operator==(Vector3 a, Vector3 b) {
+    return (a - b).sqrMagnitude() < Vector3::kEpsilon * Vector3::kEpsilon;
+}
 constexpr bool operator!=(Vector3 a, Vector3 b) { return !(a == b); }
 
 inline Vector3 Vector3::Normalize(Vector3 v) {

@@ -77,7 +77,9 @@ struct Vector4 {
     }
 
     static constexpr float Dot(Vector4 a, Vector4 b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
-    static float Distance(Vector4 a, Vector4 b) { return Vector4(a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w).magnitude(); }
+    static float Distance(Vector4 a, Vector4 b) {
+        return Vector4(a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w).magnitude();
+    }
     static constexpr Vector4 LerpUnclamped(Vector4 a, Vector4 b, float t) {
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t};
     }
@@ -115,7 +117,9 @@ constexpr Vector4 operator/(Vector4 v, float scalar) {
 }
 
 // Approximate, like Unity: tolerates the rounding noise of ordinary arithmetic.
-constexpr bool operator==(Vector4 a, Vector4 b) { return (a - b).sqrMagnitude() < Vector4::kEpsilon * Vector4::kEpsilon; }
+constexpr bool operator==(Vector4 a, Vector4 b) {
+    return (a - b).sqrMagnitude() < Vector4::kEpsilon * Vector4::kEpsilon;
+}
 constexpr bool operator!=(Vector4 a, Vector4 b) { return !(a == b); }
 
 inline Vector4 Vector4::Normalize(Vector4 v) {

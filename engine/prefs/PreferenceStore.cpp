@@ -39,8 +39,8 @@ Json FloatToJson(float value) {
         return hex;
     }
     // The float's exact double value always reads back to the same bits, but prints as
-    // 0.10000000149011612; the float's shortest decimal reads back the same nearly always, so it
-    // is what the file gets unless it would not.
+    // 0.10000000149011612. The float's shortest decimal, read as a double and then narrowed, reads
+    // back the same for every float but ±7.038531e-26, so the file gets it unless it would not.
     char text[32];
     const auto printed = std::to_chars(text, text + sizeof text, value);
     double shortest = 0;
@@ -130,6 +130,23 @@ Json::parser_callback_t Collector(Scan& scan) {
     };
 }
 
+void Parse(const std::string& text, Scan& scan, std::vector<std::string>& problems) {
+    try {
+        const Json root = Json::parse(text, Collector(scan));
+        if (!root.is_object()) {
+            problems.push_back("the top level is not an object");
+            return;
+        }
+        if (!scan.sawEntries) problems.push_back("no \"entries\" object");
+        if (scan.version != Json(kVersion))
+            problems.push_back(scan.version ? "unknown version " + scan.version->dump() : "no version");
+    } catch (const Json::parse_error& e) {
+        problems.push_back("not valid JSON at byte " + std::to_string(e.byte) + " (" + e.what() + ")");
+    } catch (const Json::exception& e) {
+        problems.push_back(std::string("not valid JSON (") + e.what() + ")");
+    }
+}
+
 }  // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path file) : _file(std::move(file)) {}
@@ -147,19 +164,7 @@ void PreferenceStore::Load() {
         if (std::filesystem::status(_file, ec).type() == std::filesystem::file_type::not_found) return;
         problems.push_back(error);
     } else {
-        try {
-            const Json root = Json::parse(*text, Collector(scan));
-            if (!root.is_object())
-                problems.push_back("the top level is not an object");
-            else if (!scan.sawEntries)
-                problems.push_back("no \"entries\" object");
-            if (root.is_object() && scan.version != Json(kVersion))
-                problems.push_back(scan.version ? "unknown version " + scan.version->dump() : "no version");
-        } catch (const Json::parse_error& e) {
-            problems.push_back("not valid JSON at byte " + std::to_string(e.byte) + " (" + e.what() + ")");
-        } catch (const Json::exception& e) {
-            problems.push_back(std::string("not valid JSON (") + e.what() + ")");
-        }
+        Parse(*text, scan, problems);
     }
 
     std::vector<std::string> badKeys;
@@ -176,7 +181,8 @@ void PreferenceStore::Load() {
     if (!badKeys.empty()) {
         std::string list = "malformed entries skipped: ";
         for (size_t i = 0; i < badKeys.size() && i < kListedProblems; ++i) list += (i ? ", " : "") + badKeys[i];
-        if (badKeys.size() > kListedProblems) list += " and " + std::to_string(badKeys.size() - kListedProblems) + " more";
+        if (badKeys.size() > kListedProblems)
+            list += " and " + std::to_string(badKeys.size() - kListedProblems) + " more";
         problems.push_back(std::move(list));
     }
     if (problems.empty()) return;

@@ -26,6 +26,7 @@ class Routine {
 public:
     struct promise_type {
         std::coroutine_handle<> continuation;
+        bool failed = false;  // the body threw: the routines awaiting it must not go on
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -34,7 +35,7 @@ public:
             bool await_ready() noexcept { return false; }
             std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
                 auto next = h.promise().continuation;
-                return next ? next : std::noop_coroutine();
+                return next && !h.promise().failed ? next : std::noop_coroutine();
             }
             void await_resume() noexcept {}
         };

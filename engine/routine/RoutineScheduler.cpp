@@ -1,15 +1,11 @@
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/routine/RoutineWait.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TimeState.h"
 
 namespace Engine {
-
-RoutineScheduler* RoutineScheduler::Current() {
-    Runtime* runtime = Runtime::TryCurrent();
-    return runtime ? &runtime->Routines() : nullptr;
-}
 
 void Routine::promise_type::unhandled_exception() {
     try {
@@ -19,7 +15,18 @@ void Routine::promise_type::unhandled_exception() {
     } catch (...) {
         Debug::LogException("unknown exception in a routine");
     }
+    failed = true;
     if (RoutineScheduler* s = RoutineScheduler::Current()) s->FailCurrent();
+}
+
+RoutineWait::RoutineWait(const RoutineWait& other)
+    : _kind(other._kind), _clock(other._clock), _seconds(other._seconds), _until(other._until) {
+    if (other._predicate) _predicate = std::make_unique<std::function<bool()>>(*other._predicate);
+}
+
+RoutineWait& RoutineWait::operator=(const RoutineWait& other) {
+    if (this != &other) *this = RoutineWait(other);
+    return *this;
 }
 
 RoutineWait RoutineWait::Seconds(double seconds, Clock clock) {
@@ -31,7 +38,7 @@ RoutineWait RoutineWait::Seconds(double seconds, Clock clock) {
 
 RoutineWait RoutineWait::Until(std::function<bool()> predicate) {
     RoutineWait w(Kind::Predicate);
-    w._predicate = std::move(predicate);
+    if (predicate) w._predicate = std::make_unique<std::function<bool()>>(std::move(predicate));
     return w;
 }
 
@@ -41,22 +48,19 @@ RoutineWait RoutineWait::While(std::function<bool()> predicate) {
     return w;
 }
 
-bool RoutineWait::await_ready() {
-    switch (_kind) {
-        case Kind::Seconds: return _seconds <= 0;
-        case Kind::Predicate: return !_predicate || _predicate() == _until;
-        default: return false;
-    }
+bool RoutineWait::Satisfied() {
+    if (_kind == Kind::Seconds) return _seconds <= 0;
+    return !_predicate || (*_predicate)() == _until;
 }
 
-void RoutineWait::await_suspend(std::coroutine_handle<> h) {
-    RoutineScheduler* s = RoutineScheduler::Current();
-    if (s && s->InsideRoutine()) s->Suspend(*this, h);
+RoutineScheduler::RoutineScheduler(const TimeState& time)
+    : _time(time), _frameCount(&time.frameCount), _previous(s_current) {
+    _tasks.emplace_back();
+    s_current = this;
 }
-
-RoutineScheduler::RoutineScheduler(const TimeState& time) : _time(time) { _tasks.emplace_back(); }
 
 RoutineScheduler::~RoutineScheduler() {
+    if (s_current == this) s_current = _previous;
     for (auto& task : _tasks)
         if (task && task->alive && task->root) task->root.destroy();
 }
@@ -79,7 +83,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const void* owner) {
     task->stopRequested = false;
     ++_running;
     const RoutineHandle handle(index, task->generation);
-    Run(task, task->root);
+    Run(*task, task->root.address());
     return IsRunning(handle) ? handle : RoutineHandle();
 }
 
@@ -118,15 +122,16 @@ void RoutineScheduler::FailCurrent() {
     if (_current) _current->stopRequested = true;
 }
 
-void RoutineScheduler::Run(Task* task, std::coroutine_handle<> at) {
+void RoutineScheduler::Run(Task& task, void* frame) {
     Task* outer = _current;
-    _current = task;
-    task->running = true;
-    task->resumeAt = {};
-    at.resume();
-    task->running = false;
+    _current = &task;
+    task.running = true;
+    task.suspended = false;
+    std::coroutine_handle<>::from_address(frame).resume();
+    task.running = false;
     _current = outer;
-    if (task->stopRequested || task->root.done() || !task->resumeAt) Finish(task);
+    // Not suspended on one of our waits: the routine ran to its end (or awaited something foreign).
+    if (task.stopRequested || !task.suspended) Finish(&task);
 }
 
 void RoutineScheduler::Finish(Task* task) {
@@ -136,36 +141,24 @@ void RoutineScheduler::Finish(Task* task) {
     --_running;
     task->predicate = nullptr;
     auto root = std::exchange(task->root, {});
-    task->resumeAt = {};
     if (root) root.destroy();
     _free.push_back(task->index);
 }
 
-void RoutineScheduler::Suspend(RoutineWait& wait, std::coroutine_handle<> at) {
-    Task* task = _current;
-    task->resumeAt = at;
-    task->kind = wait._kind;
-    task->frame = _time.frameCount;
-    switch (wait._kind) {
-        case RoutineWait::Kind::FixedStep: _fixed.push_back({task, task->generation}); return;
-        case RoutineWait::Kind::EndOfFrame: _endOfFrame.push_back({task, task->generation}); return;
-        case RoutineWait::Kind::Seconds:
-            task->clock = wait._clock;
-            task->deadline = _time.Now(wait._clock) + wait._seconds;
-            break;
-        case RoutineWait::Kind::Predicate:
-            task->until = wait._until;
-            task->predicate = std::move(wait._predicate);
-            break;
-        case RoutineWait::Kind::NextFrame: break;
+void RoutineScheduler::PrepareTimed(Task& task, RoutineWait& wait) {
+    if (wait._kind == RoutineWait::Kind::Seconds) {
+        task.clock = wait._clock;
+        task.deadline = _time.Now(wait._clock) + wait._seconds;
+    } else {
+        task.until = wait._until;
+        task.predicate = std::move(wait._predicate);
     }
-    _frame.push_back({task, task->generation});
 }
 
 bool RoutineScheduler::Ready(const Task& task) const {
     switch (task.kind) {
         case RoutineWait::Kind::Seconds: return _time.Now(task.clock) >= task.deadline;
-        case RoutineWait::Kind::Predicate: return !task.predicate || task.predicate() == task.until;
+        case RoutineWait::Kind::Predicate: return !task.predicate || !*task.predicate || (*task.predicate)() == task.until;
         default: return true;
     }
 }
@@ -173,18 +166,17 @@ bool RoutineScheduler::Ready(const Task& task) const {
 void RoutineScheduler::Pass(std::vector<Entry>& list, bool checkFrame) {
     // Tasks that suspend during this pass land in `list` again and wait for the next one.
     _scratch.swap(list);
+    const int64_t now = _time.frameCount;
     for (const Entry& e : _scratch) {
-        Task* task = e.task;
-        if (!task->alive || task->generation != e.generation) continue;
-        if (checkFrame && task->frame >= _time.frameCount) {
-            list.push_back(e);
+        Task& task = *e.task;
+        if (task.generation != e.generation) continue;  // stopped or ended since it suspended
+        const bool due = !(checkFrame && task.frame >= now) &&
+                         (task.kind == RoutineWait::Kind::NextFrame || Ready(task));
+        if (!due) {
+            if (task.generation == e.generation) list.push_back(e);  // a predicate may have stopped it
             continue;
         }
-        if (!Ready(*task)) {
-            if (task->alive && task->generation == e.generation) list.push_back(e);
-            continue;
-        }
-        Run(task, task->resumeAt);
+        Run(task, e.frame);
     }
     _scratch.clear();
 }

@@ -14,11 +14,13 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
-#include "engine/routine/RoutineWait.h"
+#include "engine/core/Clock.h"
+#include "engine/routine/WaitKind.h"
 
 namespace Engine {
 
 class TimeState;
+class RoutineWait;
 
 class RoutineScheduler {
 public:
@@ -40,47 +42,68 @@ public:
     void ResumeEndOfFrame();
 
     // Called by RoutineWait while a task is being resumed.
-    void Suspend(RoutineWait& wait, std::coroutine_handle<> at);
+    // `timed` carries the deadline or predicate of Seconds and Predicate waits.
+    void Suspend(WaitKind kind, std::coroutine_handle<> at, RoutineWait* timed) {
+        Task* task = _current;
+        task->suspended = true;
+        task->kind = kind;
+        task->frame = FrameCount();
+        std::vector<Entry>* list = &_frame;
+        if (kind == WaitKind::FixedStep) list = &_fixed;
+        else if (kind == WaitKind::EndOfFrame) list = &_endOfFrame;
+        else if (timed) PrepareTimed(*task, *timed);
+        // Built in place: copying a freshly stored Entry defeats store forwarding on this hot path.
+        list->emplace_back(task, task->generation, at.address());
+    }
     // Called by a routine's promise when its body throws; ends the current task.
     void FailCurrent();
     bool InsideRoutine() const { return _current != nullptr; }
 
-    static RoutineScheduler* Current();
+    // The scheduler of the current engine instance.
+    static RoutineScheduler* Current() { return s_current; }
 
 private:
     struct Task {
-        std::coroutine_handle<> root;
-        std::coroutine_handle<> resumeAt;
-        uint32_t index = 0;
-        const void* owner = nullptr;
+        // Hot: read on every resume.
         uint32_t generation = 1;
-        bool alive = false;
         bool running = false;
         bool stopRequested = false;
-        RoutineWait::Kind kind = RoutineWait::Kind::NextFrame;
+        bool suspended = false;  // the last resume ended on one of our waits
+        WaitKind kind = WaitKind::NextFrame;
+        int64_t frame = 0;       // frame in which it suspended
+        // Cold.
+        bool alive = false;
+        uint32_t index = 0;
+        std::coroutine_handle<> root;
+        const void* owner = nullptr;
         Clock clock = Clock::Scaled;
         double deadline = 0;
         bool until = true;
-        std::function<bool()> predicate;
-        int64_t frame = 0;
+        std::unique_ptr<std::function<bool()>> predicate;
     };
     struct Entry {
         Task* task;
         uint32_t generation;
+        void* frame;  // the suspended coroutine, so a pass can prefetch it
     };
 
     Task* Find(RoutineHandle handle) const;
-    void Run(Task* task, std::coroutine_handle<> at);
+    int64_t FrameCount() const { return *_frameCount; }
+    void PrepareTimed(Task& task, RoutineWait& wait);
+    void Run(Task& task, void* frame);
     void Finish(Task* task);
     bool Ready(const Task& task) const;
     void Pass(std::vector<Entry>& list, bool checkFrame);
 
     const TimeState& _time;
+    const int64_t* _frameCount;
     std::vector<std::unique_ptr<Task>> _tasks;  // slot 0 unused
     std::vector<uint32_t> _free;
     std::vector<Entry> _fixed, _frame, _endOfFrame, _scratch;
     Task* _current = nullptr;
     size_t _running = 0;
+    RoutineScheduler* _previous = nullptr;
+    static inline RoutineScheduler* s_current = nullptr;
 };
 
 }  // namespace Engine

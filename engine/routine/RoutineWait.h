@@ -13,37 +13,84 @@
 
 #include <coroutine>
 #include <functional>
+#include <memory>
 
 #include "engine/core/Clock.h"
+#include "engine/routine/WaitKind.h"
 
 namespace Engine {
 
+class RoutineWait;
+
+// The frame waits, kept to one byte because routines make one on every frame they wait.
+class FrameWait {
+public:
+    constexpr explicit FrameWait(WaitKind kind) : _kind(kind) {}
+    operator RoutineWait() const;
+    constexpr WaitKind kind() const { return _kind; }
+
+    constexpr bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> h) const;  // inline, below
+    void await_resume() const noexcept {}
+
+private:
+    WaitKind _kind;
+};
+
 class RoutineWait {
 public:
-    enum class Kind { NextFrame, EndOfFrame, FixedStep, Seconds, Predicate };
+    using Kind = WaitKind;
 
-    static RoutineWait NextFrame() { return RoutineWait(Kind::NextFrame); }
-    static RoutineWait EndOfFrame() { return RoutineWait(Kind::EndOfFrame); }
-    static RoutineWait FixedStep() { return RoutineWait(Kind::FixedStep); }
+    static constexpr FrameWait NextFrame() { return FrameWait(Kind::NextFrame); }
+    static constexpr FrameWait EndOfFrame() { return FrameWait(Kind::EndOfFrame); }
+    static constexpr FrameWait FixedStep() { return FrameWait(Kind::FixedStep); }
     static RoutineWait Seconds(double seconds, Clock clock = Clock::Scaled);
     static RoutineWait Until(std::function<bool()> predicate);
     static RoutineWait While(std::function<bool()> predicate);
 
+    RoutineWait(const RoutineWait& other);
+    RoutineWait& operator=(const RoutineWait& other);
+    RoutineWait(RoutineWait&&) noexcept = default;
+    RoutineWait& operator=(RoutineWait&&) noexcept = default;
+    ~RoutineWait() = default;
+
     Kind kind() const { return _kind; }
 
-    bool await_ready();
-    void await_suspend(std::coroutine_handle<> h);
+    bool await_ready() { return _kind >= Kind::Seconds && Satisfied(); }
+    void await_suspend(std::coroutine_handle<> h);  // inline, below
     void await_resume() const noexcept {}
 
 private:
     friend class RoutineScheduler;
+    friend class FrameWait;
     explicit RoutineWait(Kind kind) : _kind(kind) {}
+    bool Satisfied();
 
     Kind _kind;
     Clock _clock = Clock::Scaled;
     double _seconds = 0;
     bool _until = true;
-    std::function<bool()> _predicate;
+    // Boxed so the frame and time waits stay small and trivially cheap to make and drop.
+    std::unique_ptr<std::function<bool()>> _predicate;
 };
+
+}  // namespace Engine
+
+#include "engine/routine/RoutineScheduler.h"
+
+namespace Engine {
+
+// Inline: this is the hot path of every routine that waits frame by frame.
+inline void RoutineWait::await_suspend(std::coroutine_handle<> h) {
+    RoutineScheduler* s = RoutineScheduler::Current();
+    if (s && s->InsideRoutine()) s->Suspend(_kind, h, _kind >= Kind::Seconds ? this : nullptr);
+}
+
+inline void FrameWait::await_suspend(std::coroutine_handle<> h) const {
+    RoutineScheduler* s = RoutineScheduler::Current();
+    if (s && s->InsideRoutine()) s->Suspend(_kind, h, nullptr);
+}
+
+inline FrameWait::operator RoutineWait() const { return RoutineWait(_kind); }
 
 }  // namespace Engine

@@ -147,7 +147,9 @@ TEST(Vector3Test, SmoothDampRespectsMaxSpeed) {
         position = Vector3::SmoothDamp(position, {0.0f, 30.0f, 40.0f}, velocity, 0.2f, 5.0f, deltaTime);
         ASSERT_LE(Vector3::Distance(before, position) / deltaTime, 5.0f + 1e-3f);
     }
-    EXPECT_NEAR(position.magnitude(), 10.0f, 0.5f);
+    // Two seconds at up to 5 units per second, most of it at full speed.
+    EXPECT_LE(position.magnitude(), 10.0f);
+    EXPECT_GT(position.magnitude(), 9.0f);
 }
 
 }  // namespace

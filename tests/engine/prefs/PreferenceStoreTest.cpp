@@ -67,6 +67,8 @@ TEST_F(PreferenceStoreTest, EveryValueComesBackExactlyInTheNextRun) {
                             std::numeric_limits<float>::denorm_min(),
                             std::numeric_limits<float>::min(),
                             16777217.0f,
+                            // Its shortest decimal, read through a double, rounds to a neighbour.
+                            std::bit_cast<float>(0x15ae43fdu),
                             std::numeric_limits<float>::infinity(),
                             -std::numeric_limits<float>::infinity(),
                             std::numeric_limits<float>::quiet_NaN(),
