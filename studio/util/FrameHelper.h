@@ -3,8 +3,8 @@
 // frame rate and, with averaging, the mean over a ring of the last frames.
 //
 // The ring's first fill is a warm-up: when it completes, the extremes start over and the average
-// becomes valid. From then on onChangeFrameAction reports the average each time it has moved by
-// one frame per second or more, which is what quality settings listen to.
+// becomes valid. From then on the change listeners hear the average each time it has moved by
+// one frame per second or more.
 //
 // The state belongs to the engine instance (the service registry), so a new instance starts with
 // a fresh meter. The drawing itself is the UI's job: Lines() gives the text and colour of each

@@ -53,31 +53,35 @@ protected:
 };
 
 TEST_F(RoutineUtilTest, TimeWaitsEndInTheFirstFrameTheirClockReachesTheDeadline) {
+    using TimeWait = Routine (*)(double);
+    const TimeWait scaled = &RoutineUtil::WaitForSeconds, unscaled = &RoutineUtil::WaitForSecondsUnscaled,
+                   realtime = &RoutineUtil::WaitForSecondsRealtime;
     struct Case {
         const char* name;
-        std::function<Routine()> wait;
+        TimeWait wait;
+        double sec;
         float timeScale;
         double delta;
         int framesBefore;
         int64_t end;
     };
     const Case cases[] = {
-        {"zero ends when first stepped", [] { return RoutineUtil::WaitForSeconds(0); }, 1, 0.25, 0, 0},
-        {"negative ends when first stepped", [] { return RoutineUtil::WaitForSeconds(-1); }, 1, 0.25, 0, 0},
-        {"exact deadline", [] { return RoutineUtil::WaitForSeconds(0.5); }, 1, 0.25, 0, 2},
-        {"deadline between frames", [] { return RoutineUtil::WaitForSeconds(0.6); }, 1, 0.25, 0, 3},
-        {"deadline counts from the start", [] { return RoutineUtil::WaitForSeconds(0.5); }, 1, 0.25, 3, 5},
-        {"scaled follows the time scale", [] { return RoutineUtil::WaitForSeconds(0.5); }, 2, 0.25, 0, 1},
-        {"scaled stops at time scale 0", [] { return RoutineUtil::WaitForSeconds(0.5); }, 0, 0.25, 0, kNever},
-        {"unscaled ignores time scale 0", [] { return RoutineUtil::WaitForSecondsUnscaled(0.5); }, 0, 0.25, 0, 2},
-        {"unscaled is capped per frame", [] { return RoutineUtil::WaitForSecondsUnscaled(0.9); }, 0, 1.0, 0, kUnscaledUp},
-        {"realtime is not", [] { return RoutineUtil::WaitForSecondsRealtime(0.9); }, 0, 1.0, 0, kRealtimeUp},
-        {"realtime zero", [] { return RoutineUtil::WaitForSecondsRealtime(0); }, 0, 1.0, 0, 0},
+        {"zero ends when first stepped", scaled, 0, 1, 0.25, 0, 0},
+        {"negative ends when first stepped", scaled, -1, 1, 0.25, 0, 0},
+        {"exact deadline", scaled, 0.5, 1, 0.25, 0, 2},
+        {"deadline between frames", scaled, 0.6, 1, 0.25, 0, 3},
+        {"deadline counts from the start", scaled, 0.5, 1, 0.25, 3, 5},
+        {"scaled follows the time scale", scaled, 0.5, 2, 0.25, 0, 1},
+        {"scaled stops at time scale 0", scaled, 0.5, 0, 0.25, 0, kNever},
+        {"unscaled ignores time scale 0", unscaled, 0.5, 0, 0.25, 0, 2},
+        {"unscaled is capped per frame", unscaled, 0.9, 0, 1.0, 0, kUnscaledUp},
+        {"realtime is not", realtime, 0.9, 0, 1.0, 0, kRealtimeUp},
+        {"realtime zero", realtime, 0, 0, 1.0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Fresh(c.timeScale);
-        EXPECT_EQ(EndFrame(c.wait(), c.delta, c.framesBefore), c.end);
+        EXPECT_EQ(EndFrame(c.wait(c.sec), c.delta, c.framesBefore), c.end);
     }
 }
 
@@ -170,21 +174,23 @@ TEST_F(RoutineUtilTest, EachCombinedWaitCountsOnItsOwnClock) {
 }
 
 TEST_F(RoutineUtilTest, CombinedWaitsAskThePredicateOnlyWhileItsAnswerMatters) {
+    using Combined = Routine (*)(double, RoutineUtil::Predicate);
     struct Case {
         const char* name;
-        std::function<Routine(RoutineUtil::Predicate)> wait;
+        Combined wait;
+        double sec;
         bool answer;
         int64_t end;
         int calls;
-        bool callsAfterTimeUp;  // every call came once the time was up
+        bool callsAfterTimeUp;  // every call came once the time was up (else: every call before)
     };
     const Case cases[] = {
-        {"Or, time up at the start", [](auto p) { return RoutineUtil::WaitForSecondsOrUntil(0, p); }, false, 0, 0, false},
-        {"Or, not once the time is up", [](auto p) { return RoutineUtil::WaitForSecondsOrUntil(0.5, p); }, false, 2, 2, false},
-        {"Or While", [](auto p) { return RoutineUtil::WaitForSecondsOrWhile(0.5, p); }, true, 2, 2, false},
-        {"And, not before the time is up", [](auto p) { return RoutineUtil::WaitForSecondsAndUntil(0.5, p); }, true, 2, 1, true},
-        {"And While", [](auto p) { return RoutineUtil::WaitForSecondsAndWhile(0.5, p); }, false, 2, 1, true},
-        {"And, each frame once the time is up", [](auto p) { return RoutineUtil::WaitForSecondsAndUntil(0.5, p); }, false, kNever, 11, true},
+        {"Or, time up at the start", &RoutineUtil::WaitForSecondsOrUntil, 0, false, 0, 0, false},
+        {"Or, not once the time is up", &RoutineUtil::WaitForSecondsOrUntil, 0.5, false, 2, 2, false},
+        {"Or While", &RoutineUtil::WaitForSecondsOrWhile, 0.5, true, 2, 2, false},
+        {"And, not before the time is up", &RoutineUtil::WaitForSecondsAndUntil, 0.5, true, 2, 1, true},
+        {"And While", &RoutineUtil::WaitForSecondsAndWhile, 0.5, false, 2, 1, true},
+        {"And, each frame once the time is up", &RoutineUtil::WaitForSecondsAndUntil, 0.5, false, kNever, 11, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -195,7 +201,7 @@ TEST_F(RoutineUtilTest, CombinedWaitsAskThePredicateOnlyWhileItsAnswerMatters) {
             calledAt.push_back(Time::timeAsDouble());
             return answer;
         };
-        EXPECT_EQ(EndFrame(c.wait(predicate)), c.end);
+        EXPECT_EQ(EndFrame(c.wait(c.sec, predicate)), c.end);
         EXPECT_EQ(static_cast<int>(calledAt.size()), c.calls);
         if (c.callsAfterTimeUp)
             for (double t : calledAt) EXPECT_GE(t, 0.5);
