@@ -142,6 +142,7 @@ struct OwnerCase {
     std::function<void(Probe&)> act;
     bool keepsRunning;
     int ticks;  // a deferred destroy lets the routine run once more in that frame
+    friend void PrintTo(const OwnerCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RoutineOwnerTest : public RoutineTest, public ::testing::WithParamInterface<OwnerCase> {};
