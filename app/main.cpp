@@ -10,6 +10,7 @@
 #include "app/RunReport.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
+#include "game/SlimeTypes.h"
 #include "studio/QuillfernTypes.h"
 
 #ifndef SLIME_VERSION
@@ -36,6 +37,7 @@ int Run(const App::CommandLine& cli) {
     options.logFile = true;
     options.version = SLIME_VERSION;
     options.typeRegistrars.push_back(Quillfern::RegisterTypes);
+    options.typeRegistrars.push_back(Slime::RegisterTypes);
 
     const auto wallStart = std::chrono::steady_clock::now();
     Engine::Runtime runtime(options);
