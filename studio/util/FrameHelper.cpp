@@ -60,7 +60,8 @@ bool FrameHelper::ValidAvgFPS() { return State()._validAvgFps; }
 std::vector<FrameHelper::Line> FrameHelper::Lines() {
     const FrameHelper& state = State();
     if (!state._visible || !state._comp) return {};
-    auto value = [](float v) { return Engine::NumberFormat::FixedHalfEven(v, 1); };
+    // Rounded to one decimal, half to even, then shown as a plain number: 60 reads "60", not "60.0".
+    auto value = [](float v) { return Engine::NumberFormat::Format("{0}", Engine::NumberFormat::RoundHalfEven(v, 1)); };
     std::vector<Line> lines;
     if (state._comp->useAvg())
         lines.push_back({value(state._avgFps) + " FPS (AVG)", Engine::Color::yellow()});

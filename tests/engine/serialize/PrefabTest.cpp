@@ -21,10 +21,23 @@ bool Parse(std::string_view text, Mode& out) {
     return true;
 }
 
+struct Step {
+    int level = 0;
+    float scale = 1;
+    template <class A>
+    void Serialize(A& a) {
+        a.Field("level", level);
+        a.Field("scale", scale);
+    }
+};
+
 class Tuning : public ScriptableObject {
 public:
     template <class A>
     void Serialize(A& a) {
+        a.Field("steps", steps);
+        a.Field("tint", tint);
+        a.Field("triple", triple);
         a.Field("speed", speed);
         a.Field("name_text", nameText);
         a.Field("curve", curve);
@@ -32,6 +45,9 @@ public:
         a.Field("prefab", prefab);
         a.Field("mode", mode);
     }
+    std::vector<Step> steps;
+    Color tint;
+    std::array<int, 3> triple{};
     float speed = 0;
     std::string nameText;
     AnimationCurve curve;
@@ -156,6 +172,13 @@ TEST_F(PrefabTest, SettingsAssetsReadEveryFieldKind) {
     EXPECT_FLOAT_EQ(t->curve.Evaluate(1), 1);
     EXPECT_FLOAT_EQ(t->curve.Evaluate(2), 1);
     EXPECT_GT(t->curve.Evaluate(0.25f), 0.25f);  // the steep first tangent
+    ASSERT_EQ(t->steps.size(), 2u);
+    EXPECT_EQ(t->steps[1].level, 2);
+    EXPECT_FLOAT_EQ(t->steps[1].scale, 1.5f);
+    EXPECT_FLOAT_EQ(t->steps[0].scale, 1);  // a member left out keeps its default
+    EXPECT_NEAR(t->tint.r, 1, 1e-6);
+    EXPECT_NEAR(t->tint.g, 0x80 / 255.f, 1e-6);
+    EXPECT_EQ(t->triple, (std::array<int, 3>{4, 5, 6}));
     EXPECT_TRUE(errors().empty());
 }
 

@@ -125,8 +125,8 @@ TEST_F(FrameHelperTest, LinesShowTheAverageOrCurrentRateRoundedHalfToEven) {
     std::vector<FrameHelper::Line> lines = FrameHelper::Lines();
     ASSERT_EQ(lines.size(), 3u);
     ExpectLine(lines[0], "0.2 FPS (AVG)", Color::yellow());  // 0.25
-    ExpectLine(lines[1], "2.0 FPS (MIN)", Color::red());
-    ExpectLine(lines[2], "2.0 FPS (MAX)", Color::green());
+    ExpectLine(lines[1], "2 FPS (MIN)", Color::red());
+    ExpectLine(lines[2], "2 FPS (MAX)", Color::green());
     FramesAt({2, 2});
     ExpectLine(FrameHelper::Lines()[0], "0.8 FPS (AVG)", Color::yellow());  // 0.75
 
@@ -137,9 +137,9 @@ TEST_F(FrameHelperTest, LinesShowTheAverageOrCurrentRateRoundedHalfToEven) {
     FramesAt({4, 8});
     lines = FrameHelper::Lines();
     ASSERT_EQ(lines.size(), 3u);
-    ExpectLine(lines[0], "8.0 FPS", Color::black());
-    ExpectLine(lines[1], "4.0 FPS (MIN)", Color::red());
-    ExpectLine(lines[2], "8.0 FPS (MAX)", Color::green());
+    ExpectLine(lines[0], "8 FPS", Color::black());
+    ExpectLine(lines[1], "4 FPS (MIN)", Color::red());
+    ExpectLine(lines[2], "8 FPS (MAX)", Color::green());
 }
 
 }  // namespace
