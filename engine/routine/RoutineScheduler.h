@@ -82,9 +82,11 @@ private:
         std::unique_ptr<std::function<bool()>> predicate;
     };
     struct Entry {
+        // Spelled out for compilers without parenthesized aggregate initialisation (clang < 16).
+        Entry(Task* t, uint32_t g, void* f) : task(t), generation(g), frame(f) {}
         Task* task;
         uint32_t generation;
-        void* frame;  // the suspended coroutine, so a pass can prefetch it
+        void* frame;  // where the suspended coroutine resumes
     };
 
     Task* Find(RoutineHandle handle) const;
