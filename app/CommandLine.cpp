@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "app/SavesTool.h"
+
 namespace App {
 
 namespace {
@@ -17,6 +19,7 @@ bool ParseNumber(const std::string& text, T& out) {
 
 std::string CommandLine::Usage() {
     return "usage: slime [options]\n"
+           "       slime saves --data-dir DIR [--set KEY=VALUE]...\n"
            "\n"
            "  --headless          run without a window or audio device, on a simulated 60 fps clock\n"
            "  --frames N          stop after N frames\n"
@@ -31,7 +34,9 @@ std::string CommandLine::Usage() {
            "  --version           print the version and exit\n"
            "  --help              print this text and exit\n"
            "\n"
-           "Without --frames or --seconds a headless run lasts until the game quits.\n";
+           "Without --frames or --seconds a headless run lasts until the game quits.\n"
+           "\n" +
+           SavesTool::Usage();
 }
 
 bool CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {

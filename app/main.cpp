@@ -3,11 +3,13 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/RunReport.h"
+#include "app/SavesTool.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
 #include "game/SlimeTypes.h"
@@ -66,6 +68,8 @@ int Run(const App::CommandLine& cli) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "saves")
+        return App::SavesTool().Run(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
     App::CommandLine cli;
     std::string error;
     if (!cli.Parse(std::vector<std::string>(argv + 1, argv + argc), error)) {

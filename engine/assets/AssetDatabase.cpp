@@ -5,6 +5,7 @@
 
 #include "engine/assets/ScriptableObject.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -115,6 +116,24 @@ TextAsset* AssetDatabase::LoadText(std::string_view path) {
     return static_cast<TextAsset*>(Store(path, std::move(asset)));
 }
 
+AudioClip* AssetDatabase::LoadAudio(std::string_view path) {
+    bool known = false;
+    if (Object* cached = Cached(path, known); known) return dynamic_cast<AudioClip*>(cached);
+    if (!SafePath(path)) return nullptr;
+    const std::filesystem::path base = _contentDir / std::filesystem::path(std::string(path));
+    std::error_code ec;
+    for (const char* ext : {".wav", ".ogg"}) {
+        std::filesystem::path file = base;
+        file += ext;
+        if (!std::filesystem::is_regular_file(file, ec)) continue;
+        // An unreadable file is logged once and remembered as broken.
+        std::unique_ptr<AudioClip> clip = AudioClip::Open(file);
+        if (clip) clip->SetName(std::filesystem::path(std::string(path)).filename().string());
+        return static_cast<AudioClip*>(Store(path, std::move(clip)));
+    }
+    return nullptr;
+}
+
 Object* AssetDatabase::LoadSettings(std::string_view path, const SerializedType& type) {
     bool known = false;
     if (Object* cached = Cached(path, known); known) return cached;
@@ -147,6 +166,7 @@ Object* AssetDatabase::LoadSettings(std::string_view path, const SerializedType&
 Object* AssetDatabase::Load(std::string_view path, const std::type_info& type) {
     if (type == typeid(GameObject)) return LoadPrefab(path);
     if (type == typeid(TextAsset)) return LoadText(path);
+    if (type == typeid(AudioClip)) return LoadAudio(path);
     if (type != typeid(Object)) {
         const SerializedType* t = Runtime::Current().Types().Find(std::type_index(type));
         if (t && !t->isComponent) return LoadSettings(path, *t);
@@ -157,7 +177,7 @@ Object* AssetDatabase::Load(std::string_view path, const std::type_info& type) {
     bool known = false;
     if (Object* cached = Cached(path, known); known) return cached;
     auto file = FileOf(path, true);
-    if (!file) return nullptr;
+    if (!file) return LoadAudio(path);
     if (file->extension() == ".json") {
         std::ifstream in(*file);
         const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);

@@ -1,7 +1,8 @@
 // AssetDatabase: the content folder as assets, loaded once by path and kept until unloaded.
 //
 // A path has no extension and uses '/' ("Settings/StageGlobalSettings", "text/statics/versions").
-// Prefabs and settings assets are JSON files; text assets may be .json, .txt, .csv or .bytes.
+// Prefabs and settings assets are JSON files; text assets may be .json, .txt, .csv or .bytes;
+// audio clips are .wav or .ogg.
 // A missing asset gives nullptr without a log line (callers decide how bad that is); a broken
 // one is logged once, with the file and the place, and gives nullptr too.
 #pragma once
@@ -21,6 +22,7 @@ namespace Engine {
 class Object;
 class GameObject;
 class TextAsset;
+class AudioClip;
 class SerializedType;
 
 class AssetDatabase {
@@ -30,6 +32,7 @@ public:
 
     GameObject* LoadPrefab(std::string_view path);
     TextAsset* LoadText(std::string_view path);
+    AudioClip* LoadAudio(std::string_view path);
     // A settings asset of the registered type `type` (or of the subclass its "$type" names).
     Object* LoadSettings(std::string_view path, const SerializedType& type);
     // Dispatches on the type asked for; Object asks for whatever the file is.

@@ -28,6 +28,8 @@ class GameObject;
 class Transform;
 class PlayerLoop;
 class SerializedType;
+class Collider;
+class Collision;
 
 class Component : public Object {
 public:
@@ -72,6 +74,14 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
+    // Physics messages, sent by the physics step to every component of the objects involved
+    // (disabled components included), and trigger exits also when a collider leaves the world.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(Collision& /*collision*/) {}
+    virtual void OnCollisionStay(Collision& /*collision*/) {}
+    virtual void OnCollisionExit(Collision& /*collision*/) {}
 
     // Which per-frame hooks a class overrides; filled in when the component is created.
     enum Hook : uint8_t { HookUpdate = 1, HookLateUpdate = 2, HookFixedUpdate = 4 };

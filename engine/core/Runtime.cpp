@@ -5,10 +5,19 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/AnimationModule.h"
+#include "engine/animation/AnimationTypes.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/Component.h"
 #include "engine/core/Debug.h"
 #include "engine/core/LayerTable.h"
+#include "engine/input/InputModule.h"
+#include "engine/particles/EffectTypes.h"
+#include "engine/particles/ParticleModule.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/serialize/TypeRegistry.h"
 
@@ -44,7 +53,14 @@ Runtime::Runtime(Options options) : _options(std::move(options)) {
     _realStart = SteadySeconds();
     _rng.Seed(_options.seed);
     _types = std::make_unique<TypeRegistry>();
+    RegisterAnimationTypes(*_types);
+    RegisterEffectTypes(*_types);
+    RegisterAudioTypes(*_types);
+    RegisterPhysicsTypes(*_types);
     for (const auto& registrar : _options.typeRegistrars) registrar(*_types);
+    AddModule(std::make_unique<InputModule>());
+    AddModule(std::make_unique<AnimationModule>());
+    AddModule(std::make_unique<ParticleModule>());
 
     _log.SetConsoleEnabled(_options.consoleLog);
     if (_options.logLevel)
@@ -64,6 +80,8 @@ Runtime::Runtime(Options options) : _options(std::move(options)) {
     _layers = std::make_unique<LayerTable>();
     _assets = std::make_unique<AssetDatabase>(_options.contentDir);
     LoadProjectSettings();
+    AddModule(AudioModule::Create(_options.audio, _options.headless));
+    AddModule(std::make_unique<PhysicsWorld>(_options.contentDir / "ProjectSettings" / "Physics.json", *_layers));
 }
 
 Runtime::~Runtime() {

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioBackendKind.h"
 #include "engine/core/EngineModule.h"
 #include "engine/core/Event.h"
 #include "engine/core/Logger.h"
@@ -45,6 +46,7 @@ public:
         std::filesystem::path dataDir;  // empty: $XDG_DATA_HOME/slime or ~/.local/share/slime
         uint64_t seed = 0;
         bool headless = true;           // no window, no audio device
+        AudioBackendKind audio = AudioBackendKind::Auto;  // Auto: a sound device unless headless
         bool simulatedClock = true;     // real time follows the simulated frames
         bool development = true;
         bool consoleLog = true;

@@ -26,6 +26,9 @@ namespace Engine {
 
 class PreferenceStore {
 public:
+    using Value = std::variant<int, float, std::string>;
+    using Entries = std::map<std::string, Value, std::less<>>;
+
     // Touches no file: the owner calls Load once it wants the stored values.
     explicit PreferenceStore(std::filesystem::path file);
 
@@ -53,17 +56,17 @@ public:
     // holds is no change.
     bool dirty() const { return _dirty; }
     const std::filesystem::path& file() const { return _file; }
+    // Every key with its value, in key order, for tools that show the whole store.
+    const Entries& entries() const { return _entries; }
 
 private:
-    using Value = std::variant<int, float, std::string>;
-
     void Set(std::string_view key, Value value);
     bool Persist(bool reportFailure);
     bool Write(std::string& error);
     bool SetAsideDamaged(std::string& error);
 
     std::filesystem::path _file;
-    std::map<std::string, Value, std::less<>> _entries;
+    Entries _entries;
     bool _dirty = false;
     bool _damaged = false;  // the file on disk failed to load and has not been set aside yet
     bool _failing = false;  // the last write failed and was logged

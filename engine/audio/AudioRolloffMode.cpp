@@ -1,0 +1,25 @@
+#include "engine/audio/AudioRolloffMode.h"
+
+#include <array>
+
+namespace Engine {
+
+namespace {
+constexpr std::array<std::string_view, 3> kNames{"Logarithmic", "Linear", "Custom"};
+}  // namespace
+
+std::string_view ToString(AudioRolloffMode value) {
+    const auto index = static_cast<size_t>(value);
+    return index < kNames.size() ? kNames[index] : kNames[0];
+}
+
+bool Parse(std::string_view text, AudioRolloffMode& out) {
+    for (size_t i = 0; i < kNames.size(); ++i)
+        if (kNames[i] == text) {
+            out = static_cast<AudioRolloffMode>(i);
+            return true;
+        }
+    return false;
+}
+
+}  // namespace Engine

@@ -1,0 +1,7 @@
+#include "game/data/IPlayingUnit.h"
+
+namespace Slime::Common::Facade {
+
+IPlayingUnit::~IPlayingUnit() = default;
+
+}  // namespace Slime::Common::Facade

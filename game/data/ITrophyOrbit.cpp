@@ -1,0 +1,7 @@
+#include "game/data/ITrophyOrbit.h"
+
+namespace Slime::Common::Facade {
+
+ITrophyOrbit::~ITrophyOrbit() = default;
+
+}  // namespace Slime::Common::Facade
