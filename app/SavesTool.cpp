@@ -208,7 +208,8 @@ std::optional<Change> ParseAssignment(const std::string& assignment, std::string
             if (name != field.name) continue;
             std::int32_t value = 0;
             if (!ParseInt(text, value) || value < field.minimum)
-                return bad(key + " takes a whole number" + (field.minimum > INT32_MIN ? " of at least 1" : "") +
+                return bad(key + " takes a whole number" +
+                           (field.minimum > INT32_MIN ? " of at least " + std::to_string(field.minimum) : "") +
                            ", got '" + text + "'");
             return AccountChange{&field, value};
         }
@@ -349,7 +350,8 @@ Json Stored(const std::string& text) {
     return parsed.is_discarded() ? Json(text) : parsed;
 }
 
-// A save record as the game reads it from the folder, without writing anything.
+// A save record as the game reads it, through the record's own OnLoad. SaveDataBase::Load is left
+// out: it sets a file that holds no JSON object aside, and printing writes nothing of its own.
 template <class Record, class Values>
 Json DescribeSave(Record& record, Values values, std::ostream& err) {
     const std::string fileName = record.Filename();
@@ -412,7 +414,7 @@ Json DescribePrefs(const Engine::PreferenceStore& store) {
     return entry;
 }
 
-Json Describe(const Engine::Runtime& runtime, Engine::PreferenceStore& store, std::ostream& err) {
+Json Describe(const Engine::Runtime& runtime, const Engine::PreferenceStore& store, std::ostream& err) {
     Json root;
     root["data_dir"] = runtime.dataDir().string();
     SaveData_Account account;

@@ -11,7 +11,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationPose.h"
 #include "engine/animation/AnimatorUpdateMode.h"
-#include "engine/animation/RegisteredList.h"
+#include "engine/core/RegisteredList.h"
 #include "engine/animation/WrapMode.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

@@ -43,7 +43,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorStateInfo.h"
 #include "engine/animation/AnimatorUpdateMode.h"
-#include "engine/animation/RegisteredList.h"
+#include "engine/core/RegisteredList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 

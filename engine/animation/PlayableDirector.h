@@ -21,7 +21,7 @@
 #include "engine/animation/DirectorUpdateMode.h"
 #include "engine/animation/DirectorWrapMode.h"
 #include "engine/animation/PlayState.h"
-#include "engine/animation/RegisteredList.h"
+#include "engine/core/RegisteredList.h"
 #include "engine/animation/TimelineAsset.h"
 #include "engine/animation/TimelineBinding.h"
 #include "engine/core/Component.h"

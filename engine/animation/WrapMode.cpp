@@ -1,6 +1,6 @@
 #include "engine/animation/WrapMode.h"
 
-#include "engine/animation/EnumText.h"
+#include "engine/core/EnumText.h"
 
 namespace Engine {
 

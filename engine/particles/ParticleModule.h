@@ -6,7 +6,7 @@
 
 #include <cstddef>
 
-#include "engine/animation/RegisteredList.h"
+#include "engine/core/RegisteredList.h"
 #include "engine/core/EngineModule.h"
 
 namespace Engine {

@@ -17,7 +17,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/animation/RegisteredList.h"
+#include "engine/core/RegisteredList.h"
 #include "engine/core/Component.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/particles/Particle.h"

@@ -1,6 +1,6 @@
 #include "engine/particles/ParticleSystemAnimationMode.h"
 
-#include "engine/animation/EnumText.h"
+#include "engine/core/EnumText.h"
 
 namespace Engine {
 

@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/animation/RegisteredList.h"
+#include "engine/core/RegisteredList.h"
 #include "engine/core/Component.h"
 #include "engine/particles/Gradient.h"
 #include "engine/particles/TrailPoint.h"

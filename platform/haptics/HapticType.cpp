@@ -1,6 +1,6 @@
 #include "platform/haptics/HapticType.h"
 
-#include "engine/animation/EnumText.h"
+#include "engine/core/EnumText.h"
 
 namespace Platform {
 

@@ -1,4 +1,4 @@
-// The text forms of the animation enumerations: one table per enumeration, read both ways.
+// The text forms of enumerations: one table per enumeration, read both ways.
 #pragma once
 
 #include <cstddef>
