@@ -11,6 +11,7 @@ Transform::Transform() = default;
 Transform::~Transform() = default;
 
 void Transform::Invalidate() {
+    if (!_hasChanged && _watcher) _watcher->TransformChanged(_watchTag);
     _hasChanged = true;
     if (_dirty) return;  // a dirty transform's subtree is dirty already
     _dirty = true;

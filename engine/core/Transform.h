@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/TransformWatcher.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -68,7 +69,17 @@ public:
 
     // Set on every change of this transform or a parent; the physics sync clears it.
     bool hasChanged() const { return _hasChanged; }
-    void SetHasChanged(bool changed) { _hasChanged = changed; }
+    void SetHasChanged(bool changed) {
+        if (changed && !_hasChanged && _watcher) _watcher->TransformChanged(_watchTag);
+        _hasChanged = changed;
+    }
+    // One watcher (the physics world) hears of the first change after each SetHasChanged(false).
+    void SetWatcher(TransformWatcher* watcher, int tag) {
+        _watcher = watcher;
+        _watchTag = tag;
+    }
+    TransformWatcher* watcher() const { return _watcher; }
+    int watchTag() const { return _watchTag; }
 
     // ---- Hierarchy -------------------------------------------------------------------------------
     Transform* parent() const { return _parent; }
@@ -107,6 +118,8 @@ private:
 
     Transform* _parent = nullptr;
     std::vector<std::unique_ptr<GameObject>> _children;
+    TransformWatcher* _watcher = nullptr;
+    int _watchTag = -1;
 };
 
 }  // namespace Engine

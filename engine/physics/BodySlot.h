@@ -21,6 +21,7 @@ struct BodySlot {
     std::unique_ptr<btRigidBody> body;  // dynamic bodies only
     std::vector<int> colliders;         // attached collider slots
     std::vector<int> children;          // compound child index -> collider slot
+    int watch = -1;                     // the world's watch on a dynamic body's transform
     uint32_t layers = 0;                // layers of the compound's colliders
     uint32_t collides = 0;              // layers any of them collides with
     float dampedStep = -1.0f;           // the step length the damping was converted for

@@ -25,6 +25,8 @@ struct ColliderSlot {
     Vector3 scale = Vector3::one();  // the lossy scale the shape was sized for
     int body = -1;                   // the attached rigid body's slot, -1 for a static collider
     int child = -1;                  // index in the dynamic body's compound shape, -1 when not in one
+    int watch = -1;                  // the world's watch on the transform
+    uint32_t syncedAt = 0;           // the last sync that placed the proxy
     uint32_t awakeUntil = 0;         // the last step the proxy takes part in actively
     uint32_t pairs = 0;              // touching pairs that name this slot
     bool trigger = false;

@@ -86,6 +86,8 @@ PhysicsWorld::PhysicsWorld(const std::filesystem::path& settingsFile, const Laye
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    for (Watch& w : _watches)
+        if (w.transform) w.transform->SetWatcher(nullptr, -1);
     for (BodySlot& b : _bodies)
         if (b.rb) {
             b.rb->_slot = -1;
@@ -184,6 +186,38 @@ int PhysicsWorld::SlotOf(const btCollisionObject& object, int childIndex) const 
     }
 }
 
+// ---- Watched transforms -----------------------------------------------------------------------------
+
+void PhysicsWorld::TransformChanged(int tag) {
+    Watch& w = _watches[tag];
+    w.handled = false;
+    if (w.queued) return;
+    w.queued = true;
+    _changed.push_back(tag);
+}
+
+int PhysicsWorld::WatchTransform(Transform& transform) {
+    if (transform.watcher() == this) return transform.watchTag();
+    const int index = Allocate(_watches, _freeWatches);
+    Watch& w = _watches[index];
+    w.transform = &transform;
+    w.colliders.clear();
+    w.body = -1;
+    w.handled = false;
+    transform.SetWatcher(this, index);
+    // From here on every change of the transform is reported.
+    transform.SetHasChanged(false);
+    return index;
+}
+
+void PhysicsWorld::ReleaseWatch(int index) {
+    Watch& w = _watches[index];
+    if (!w.colliders.empty() || w.body >= 0) return;
+    w.transform->SetWatcher(nullptr, -1);
+    w.transform = nullptr;
+    _freeWatches.push_back(index);
+}
+
 // ---- Colliders -----------------------------------------------------------------------------------------
 
 int PhysicsWorld::ResolveBody(const Collider& collider, int excludedBody) const {
@@ -219,6 +253,8 @@ void PhysicsWorld::Register(Collider& collider) {
     collider._world = this;
     ApplyRole(i);
     PlaceProxy(i);
+    s.watch = WatchTransform(*s.transform);
+    _watches[s.watch].colliders.push_back(i);
     _world->addCollisionObject(s.object.get());
     Wake(i, _step + 1);
     if (s.body >= 0) {
@@ -240,21 +276,28 @@ void PhysicsWorld::Detach(int i) {
     if (inCompound) RebuildCompound(body);
 }
 
+void PhysicsWorld::ReleaseColliderSlot(int i) {
+    Detach(i);
+    ColliderSlot& s = _colliders[i];
+    Erase(_watches[s.watch].colliders, i);
+    ReleaseWatch(s.watch);
+    s.collider->_slot = -1;
+    s.collider->_world = nullptr;
+    s.collider = nullptr;
+    s.transform = nullptr;
+    s.parent = nullptr;
+    s.watch = -1;
+    s.object.reset();
+    s.shape.reset();
+    _freeColliders.push_back(i);
+}
+
 void PhysicsWorld::Unregister(Collider& collider) {
     const int i = collider._slot;
     if (i < 0) return;
     std::vector<ContactTracker::Event> ended;
     _contacts.EndPairs(i, &ended);
-    Detach(i);
-    ColliderSlot& s = _colliders[i];
-    collider._slot = -1;
-    collider._world = nullptr;
-    s.collider = nullptr;
-    s.transform = nullptr;
-    s.parent = nullptr;
-    s.object.reset();
-    s.shape.reset();
-    _freeColliders.push_back(i);
+    ReleaseColliderSlot(i);
     _contacts.Deliver(ended);
 }
 
@@ -262,16 +305,7 @@ void PhysicsWorld::Forget(Collider& collider) {
     const int i = collider._slot;
     if (i < 0) return;
     _contacts.EndPairs(i, nullptr);
-    Detach(i);
-    ColliderSlot& s = _colliders[i];
-    collider._slot = -1;
-    collider._world = nullptr;
-    s.collider = nullptr;
-    s.transform = nullptr;
-    s.parent = nullptr;
-    s.object.reset();
-    s.shape.reset();
-    _freeColliders.push_back(i);
+    ReleaseColliderSlot(i);
 }
 
 void PhysicsWorld::Reregister(Collider& collider) {
@@ -281,7 +315,11 @@ void PhysicsWorld::Reregister(Collider& collider) {
 }
 
 void PhysicsWorld::MarkShapeDirty(const Collider& collider) {
-    if (collider._slot >= 0) _colliders[collider._slot].shapeDirty = true;
+    if (collider._slot < 0) return;
+    ColliderSlot& s = _colliders[collider._slot];
+    if (s.shapeDirty) return;
+    s.shapeDirty = true;
+    _dirtyShapes.push_back(collider._slot);
 }
 
 Rigidbody* PhysicsWorld::AttachedRigidbody(const Collider& collider) const {
@@ -482,6 +520,8 @@ void PhysicsWorld::MakeDynamic(int b) {
     s.body->setSleepingThresholds(kSleepLinearSpeed, kSleepAngularSpeed);
     RebuildCompound(b);
     ApplyProperties(b);
+    s.watch = WatchTransform(*s.transform);
+    _watches[s.watch].body = b;
     _world->addRigidBody(s.body.get());
     s.body->setLinearVelocity(ToBullet(rb._velocity));
     s.body->setAngularVelocity(ToBullet(rb._angularVelocity));
@@ -498,6 +538,9 @@ void PhysicsWorld::MakeKinematic(int b) {
     rb._angularVelocity = FromBullet(s.body->getAngularVelocity());
     rb._sleeping = s.body->getActivationState() == ISLAND_SLEEPING;
     _world->removeRigidBody(s.body.get());
+    _watches[s.watch].body = -1;
+    ReleaseWatch(s.watch);
+    s.watch = -1;
     s.body.reset();
     s.compound.reset();
     s.children.clear();
@@ -601,22 +644,34 @@ void PhysicsWorld::WriteBack(uint32_t step) {
         const btTransform& pose = body.getWorldTransform();
         s.transform->SetPositionAndRotation(FromBullet(pose.getOrigin()), FromBullet(pose.getRotation()));
         s.transform->SetHasChanged(false);
+        _watches[s.watch].handled = true;
         for (int i : s.colliders) {
             ColliderSlot& c = _colliders[i];
             PlaceProxy(i);
             _world->updateSingleAabb(c.object.get());
             Wake(i, step + 1);
             c.transform->SetHasChanged(false);
+            _watches[c.watch].handled = true;
         }
     }
 }
 
 // ---- The step ------------------------------------------------------------------------------------------
 
+void PhysicsWorld::Teleport(int b) {
+    BodySlot& s = _bodies[b];
+    const btTransform pose = ToBullet(s.transform->position(), s.transform->rotation());
+    s.body->setWorldTransform(pose);
+    s.body->setInterpolationWorldTransform(pose);
+    s.body->activate(true);
+    _world->updateSingleAabb(s.body.get());
+}
+
 void PhysicsWorld::SyncTransforms() {
     const uint32_t step = _step + 1;
-    for (int b : _pendingMoves) {
-        BodySlot& s = _bodies[b];
+    const uint32_t sync = ++_syncs;
+    for (size_t k = 0; k < _pendingMoves.size(); ++k) {
+        BodySlot& s = _bodies[_pendingMoves[k]];
         s.moveQueued = false;
         if (!s.rb) continue;
         Rigidbody& rb = *s.rb;
@@ -629,26 +684,27 @@ void PhysicsWorld::SyncTransforms() {
     }
     _pendingMoves.clear();
 
-    // Dynamic bodies whose transforms were set are teleported there.
-    for (int b : _dynamic) {
-        BodySlot& s = _bodies[b];
-        if (!s.transform->hasChanged()) continue;
-        const btTransform pose = ToBullet(s.transform->position(), s.transform->rotation());
-        s.body->setWorldTransform(pose);
-        s.body->setInterpolationWorldTransform(pose);
-        s.body->activate(true);
-        _world->updateSingleAabb(s.body.get());
-    }
-
     _moved.clear();
-    for (size_t i = 0; i < _colliders.size(); ++i) {
-        const ColliderSlot& s = _colliders[i];
-        if (s.collider && (s.shapeDirty || s.transform->hasChanged())) _moved.push_back(static_cast<int>(i));
+    for (size_t k = 0; k < _changed.size(); ++k) {
+        Watch& w = _watches[_changed[k]];
+        w.queued = false;
+        if (!w.transform || w.handled) continue;
+        // A dynamic body whose transform was set is teleported there.
+        if (w.body >= 0) Teleport(w.body);
+        _moved.insert(_moved.end(), w.colliders.begin(), w.colliders.end());
     }
-    for (int i : _moved) UpdateProxy(i, step);
-    for (int i : _moved)
-        if (_colliders[i].collider) _colliders[i].transform->SetHasChanged(false);
-    for (int b : _dynamic) _bodies[b].transform->SetHasChanged(false);
+    for (int i : _dirtyShapes)
+        if (_colliders[i].collider && _colliders[i].shapeDirty) _moved.push_back(i);
+    _dirtyShapes.clear();
+    for (int i : _moved) {
+        ColliderSlot& s = _colliders[i];
+        if (!s.collider || s.syncedAt == sync) continue;
+        s.syncedAt = sync;
+        UpdateProxy(i, step);
+    }
+    for (int w : _changed)
+        if (_watches[w].transform) _watches[w].transform->SetHasChanged(false);
+    _changed.clear();
 
     for (int b : _movedCompounds) {
         BodySlot& s = _bodies[b];

@@ -11,9 +11,11 @@
 //
 // In Bullet every collider is one collision object (its proxy), static or kinematic, that the
 // queries and the trigger pairs use; a dynamic rigid body is one more object, a rigid body whose
-// compound shape holds its solid colliders, which takes part in the collisions. A proxy that did
-// not move in the last step sleeps, so the step only touches what moves. Queries see the world as
-// of the last step (or the last SyncTransforms); new colliders are placed when they register.
+// compound shape holds its solid colliders, which takes part in the collisions. The world watches
+// the transforms that carry colliders (TransformWatcher), and a proxy that did not move in the
+// last step sleeps, so a step costs what moves and what touches, not what exists. Queries see the
+// world as of the last step (or the last SyncTransforms); new colliders are placed when they
+// register.
 #pragma once
 
 #include <btBulletDynamicsCommon.h>
@@ -23,6 +25,7 @@
 #include <vector>
 
 #include "engine/core/EngineModule.h"
+#include "engine/core/TransformWatcher.h"
 #include "engine/math/Bounds.h"
 #include "engine/physics/BodySlot.h"
 #include "engine/physics/ColliderSlot.h"
@@ -34,9 +37,10 @@ namespace Engine {
 
 class Collider;
 class LayerTable;
+class Transform;
 class Rigidbody;
 
-class PhysicsWorld : public EngineModule {
+class PhysicsWorld : public EngineModule, private TransformWatcher {
 public:
     // Reads the settings (gravity, layer collisions) from `settingsFile` when it exists.
     PhysicsWorld(const std::filesystem::path& settingsFile, const LayerTable& layers);
@@ -98,6 +102,20 @@ private:
     static constexpr int kProxyKind = 1;  // a collider's proxy
     static constexpr int kBodyKind = 2;   // a dynamic rigid body
 
+    // A transform that carries colliders or a dynamic body; its index is the transform's watch tag.
+    struct Watch {
+        Transform* transform = nullptr;  // nullptr while the record is free
+        std::vector<int> colliders;      // collider slots on the transform
+        int body = -1;                   // the dynamic body on the transform
+        bool queued = false;             // in _changed
+        bool handled = false;            // the step already followed the change (a body's write-back)
+    };
+    void TransformChanged(int tag) override;
+    int WatchTransform(Transform& transform);
+    void ReleaseWatch(int watch);
+    void ReleaseColliderSlot(int slot);
+    void Teleport(int body);
+
     // ---- Rules: which objects meet --------------------------------------------------------------------
     bool ObjectsMeet(const btCollisionObject& a, const btCollisionObject& b) const;
     bool ProxiesMeet(int a, int b) const;
@@ -145,10 +163,15 @@ private:
     std::vector<int> _freeBodies;
     std::vector<int> _dynamic;       // slots of dynamic bodies
     std::vector<int> _pendingMoves;  // bodies with a MovePosition or MoveRotation waiting
+    std::vector<Watch> _watches;
+    std::vector<int> _freeWatches;
+    std::vector<int> _changed;       // watches whose transforms changed since the last sync
+    std::vector<int> _dirtyShapes;   // colliders whose shape parameters changed
     std::vector<int> _moved;         // scratch: colliders that moved in this sync
     std::vector<int> _awake;         // colliders whose proxies are active
     std::vector<int> _movedCompounds;
     uint32_t _step = 0;              // completed steps
+    uint32_t _syncs = 0;
 
     ContactTracker _contacts{*this};
     PhysicsQueries _queries{*this};

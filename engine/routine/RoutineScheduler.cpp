@@ -65,6 +65,19 @@ RoutineScheduler::~RoutineScheduler() {
         if (task && task->alive && task->root) task->root.destroy();
 }
 
+// Inlined into the passes: it runs once per resume.
+[[gnu::always_inline]] inline void RoutineScheduler::Run(Task& task, void* frame) {
+    Task* outer = _current;
+    _current = &task;
+    task.running = true;
+    task.suspended = false;
+    std::coroutine_handle<>::from_address(frame).resume();
+    task.running = false;
+    _current = outer;
+    // Not suspended on one of our waits: the routine ran to its end (or awaited something foreign).
+    if (task.stopRequested || !task.suspended) Finish(&task);
+}
+
 RoutineHandle RoutineScheduler::Start(Routine routine, const void* owner) {
     if (!routine.Valid() || routine.Done()) return {};
     uint32_t index;
@@ -122,17 +135,6 @@ void RoutineScheduler::FailCurrent() {
     if (_current) _current->stopRequested = true;
 }
 
-void RoutineScheduler::Run(Task& task, void* frame) {
-    Task* outer = _current;
-    _current = &task;
-    task.running = true;
-    task.suspended = false;
-    std::coroutine_handle<>::from_address(frame).resume();
-    task.running = false;
-    _current = outer;
-    // Not suspended on one of our waits: the routine ran to its end (or awaited something foreign).
-    if (task.stopRequested || !task.suspended) Finish(&task);
-}
 
 void RoutineScheduler::Finish(Task* task) {
     // Destroying the frame can run destructors that stop other routines; mark first.
