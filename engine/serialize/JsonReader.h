@@ -20,7 +20,7 @@
 #include "engine/serialize/AnimationCurve.h"
 #include "engine/serialize/FieldTraits.h"
 #include "engine/serialize/ReadContext.h"
-#include "engine/serialize/RefSpec.h"
+#include "engine/serialize/RefPath.h"
 
 namespace Engine {
 
@@ -70,22 +70,22 @@ void JsonReader::ReadRef(const Json& j, Ref<T>& ref) {
         return;
     }
     if (!j.is_string()) return Mismatch("a reference string", j);
-    RefSpec spec(j.get<std::string>());
-    if (spec.empty()) {
+    RefPath refPath(j.get<std::string>());
+    if (refPath.empty()) {
         ref.Reset();
         return;
     }
-    constexpr RefSpec::Target target = std::is_same_v<T, GameObject>       ? RefSpec::Target::GameObject
-                                       : std::is_base_of_v<Component, T> ? RefSpec::Target::Component
-                                                                          : RefSpec::Target::Asset;
+    constexpr RefPath::Target target = std::is_same_v<T, GameObject>       ? RefPath::Target::GameObject
+                                       : std::is_base_of_v<Component, T> ? RefPath::Target::Component
+                                                                          : RefPath::Target::Asset;
     auto accepts = [](Object* o) { return dynamic_cast<T*>(o) != nullptr; };
-    if (spec.isAsset()) {
-        ref = Ref<T>(dynamic_cast<T*>(spec.Resolve(target, typeid(T), accepts, _ctx)));
+    if (refPath.isAsset()) {
+        ref = Ref<T>(dynamic_cast<T*>(refPath.Resolve(target, typeid(T), accepts, _ctx)));
         return;
     }
     Ref<T>* slot = &ref;
-    _ctx.Defer([slot, spec, accepts](ReadContext& ctx) {
-        *slot = Ref<T>(dynamic_cast<T*>(spec.Resolve(target, typeid(T), accepts, ctx)));
+    _ctx.Defer([slot, refPath, accepts](ReadContext& ctx) {
+        *slot = Ref<T>(dynamic_cast<T*>(refPath.Resolve(target, typeid(T), accepts, ctx)));
     });
 }
 

@@ -33,7 +33,7 @@ public:
     template <class T>
     void Write(Json& j, const T& value);
 
-    // The text form of a reference to `object` ("" for none), as RefSpec reads it.
+    // The text form of a reference to `object` ("" for none), as RefPath reads it.
     std::string Describe(const Object* object) const;
 
 private:
@@ -66,11 +66,11 @@ void JsonWriter::Write(Json& j, const T& value) {
         j = Json::array();
         for (const Keyframe& k : value.keys()) j.push_back(Json::array({k.time, k.value, k.inTangent, k.outTangent}));
     } else if constexpr (IsRef<T>::value) {
-        const std::string spec = Describe(value.get());
-        if (spec.empty())
+        const std::string refPath = Describe(value.get());
+        if (refPath.empty())
             j = nullptr;
         else
-            j = spec;
+            j = refPath;
     } else if constexpr (IsVector<T>::value || IsStdArray<T>::value) {
         j = Json::array();
         for (const auto& element : value) {

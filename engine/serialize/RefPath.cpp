@@ -1,4 +1,4 @@
-#include "engine/serialize/RefSpec.h"
+#include "engine/serialize/RefPath.h"
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-RefSpec::RefSpec(std::string_view text) {
+RefPath::RefPath(std::string_view text) {
     if (!text.empty() && text.front() == '@') {
         _asset = true;
         text.remove_prefix(1);
@@ -17,7 +17,7 @@ RefSpec::RefSpec(std::string_view text) {
     if (hash != std::string_view::npos) _component = std::string(text.substr(hash + 1));
 }
 
-Object* RefSpec::Pick(GameObject& go, Target target, const std::function<bool(Object*)>& accepts,
+Object* RefPath::Pick(GameObject& go, Target target, const std::function<bool(Object*)>& accepts,
                       ReadContext& ctx) const {
     if (target == Target::GameObject) {
         if (!_component.empty()) ctx.Error("a GameObject reference cannot name a component ('#" + _component + "')");
@@ -33,7 +33,7 @@ Object* RefSpec::Pick(GameObject& go, Target target, const std::function<bool(Ob
     return nullptr;
 }
 
-Object* RefSpec::Resolve(Target target, const std::type_info& type, const std::function<bool(Object*)>& accepts,
+Object* RefPath::Resolve(Target target, const std::type_info& type, const std::function<bool(Object*)>& accepts,
                          ReadContext& ctx) const {
     if (_asset) {
         AssetDatabase& assets = Runtime::Current().Assets();
