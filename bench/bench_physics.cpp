@@ -98,7 +98,7 @@ struct Stage {
             Vector3 at;
             float radius;
         };
-        const Volume volumes[] = {{"Mouth", {0, 0, 0.6f}, 0.5f},     {"Left", {-0.6f, 0, 0.2f}, 0.4f},
+        const Volume volumes[] = {{"Mouth", {0, 0, 0.6f}, 0.5f},         {"Left", {-0.6f, 0, 0.2f}, 0.4f},
                                   {"LeftBack", {-0.5f, 0, -0.4f}, 0.4f}, {"Right", {0.6f, 0, 0.2f}, 0.4f},
                                   {"RightBack", {0.5f, 0, -0.4f}, 0.4f}, {"Detect", {0, 0, 0}, 3.0f}};
         for (const Volume& v : volumes) {
@@ -191,7 +191,8 @@ public:
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration) continue;
             Keep(run.run_name.function_name + ".time_us", run.GetAdjustedRealTime());
-            for (const auto& [name, counter] : run.counters) Keep(run.run_name.function_name + "." + name, counter.value);
+            for (const auto& [name, counter] : run.counters)
+                Keep(run.run_name.function_name + "." + name, counter.value);
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -219,8 +220,11 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     if (!(bullet > 0)) return 0;  // filtered out
     const double share = layer / bullet;
-    std::printf("physics step: Bullet stepSimulation %.1f us, our layer %.1f us (+%.0f%% of Bullet's step, target <= %.0f%%): %s\n",
-                bullet, layer, share * 100, kTarget * 100, share <= kTarget ? "met" : "MISSED");
-    std::printf("100 ray casts: %.1f us through Physics::Raycast, %.1f us through Bullet's rayTest\n", rays, bulletRays);
+    std::printf(
+        "physics step: Bullet stepSimulation %.1f us, our layer %.1f us (+%.0f%% of Bullet's step, target <= %.0f%%): "
+        "%s\n",
+        bullet, layer, share * 100, kTarget * 100, share <= kTarget ? "met" : "MISSED");
+    std::printf("100 ray casts: %.1f us through Physics::Raycast, %.1f us through Bullet's rayTest\n", rays,
+                bulletRays);
     return share <= kTarget ? 0 : 1;
 }

@@ -21,9 +21,7 @@ Rigidbody* Collider::attachedRigidbody() const {
     return _world ? _world->AttachedRigidbody(*this) : GetComponentInParent<Rigidbody>();
 }
 
-Bounds Collider::bounds() const {
-    return _world ? _world->ColliderBounds(*this) : Bounds();
-}
+Bounds Collider::bounds() const { return _world ? _world->ColliderBounds(*this) : Bounds(); }
 
 void Collider::OnEnable() {
     if (PhysicsWorld* world = PhysicsWorld::Find()) world->Register(*this);

@@ -58,7 +58,7 @@ private:
     virtual bool movable() const { return true; }
 
     bool _isTrigger = false;
-    int _slot = -1;  // index in the physics world while registered
+    int _slot = -1;                  // index in the physics world while registered
     PhysicsWorld* _world = nullptr;  // the world it is registered with
 };
 

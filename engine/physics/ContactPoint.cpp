@@ -6,7 +6,11 @@ namespace Engine {
 
 ContactPoint::ContactPoint(const Vector3& point, const Vector3& normal, float separation, const Vector3& impulse,
                            Collider* thisCollider, Collider* otherCollider)
-    : _point(point), _normal(normal), _impulse(impulse), _separation(separation), _thisCollider(thisCollider),
+    : _point(point),
+      _normal(normal),
+      _impulse(impulse),
+      _separation(separation),
+      _thisCollider(thisCollider),
       _otherCollider(otherCollider) {}
 
 Collider* ContactPoint::thisCollider() const { return _thisCollider.get(); }

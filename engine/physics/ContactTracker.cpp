@@ -163,7 +163,10 @@ bool ContactTracker::StillPaired(const Event& event) {
 }
 
 void ContactTracker::Send(const Event& event, Collision& collision, const std::vector<PairTable::Contact>& contacts) {
-    if (SendSide(event, true, collision, contacts)) SendSide(event, false, collision, contacts);
+    // An enter or stay whose pair ended on the first side stops there (the exits went out already);
+    // an exit still reaches the second side.
+    const bool delivered = SendSide(event, true, collision, contacts);
+    if (delivered || event.kind == Event::Kind::Exit) SendSide(event, false, collision, contacts);
 }
 
 bool ContactTracker::SendSide(const Event& event, bool sideA, Collision& collision,
@@ -196,24 +199,32 @@ bool ContactTracker::SendSide(const Event& event, bool sideA, Collision& collisi
 
     uint64_t removals = _removals;
     GameObject& own = self->gameObject();
-    if (!SendToObject(own, event, *other, buffer, removals)) return false;
+    if (!SendToObject(own, event, *other, buffer, removals, false)) return false;
     Rigidbody* body = bodyRef.get();
-    if (body && &body->gameObject() != &own && otherRef) return SendToObject(body->gameObject(), event, *other, buffer, removals);
+    if (body && &body->gameObject() != &own && otherRef)
+        return SendToObject(body->gameObject(), event, *other, buffer, removals, true);
     return true;
 }
 
 bool ContactTracker::SendToObject(GameObject& object, const Event& event, Collider& other, Collision* collision,
-                                  uint64_t& removals) {
-    const Ref<GameObject> guard(&object);
+                                  uint64_t& removals, bool guarded) {
+    // While its pair lasts, an enter or stay has both colliders and their objects alive: whatever
+    // destroys one of them removes a collider, and that ends the pair. An exit has no pair left,
+    // and a body's object may have been parted from the collider, so those check for themselves.
     const bool exit = event.kind == Event::Kind::Exit;
-    for (size_t i = 0; i < object.componentCount(); ++i) {
+    const Ref<GameObject> guard(exit || guarded ? &object : nullptr);
+    auto alive = [&] {
         if (removals != _removals) {
             if (!StillPaired(event)) return false;
             removals = _removals;
         }
-        if (exit && (!event.colliderA || !event.colliderB)) return false;
+        if ((exit || guarded) && !guard) return false;
+        return !exit || (event.colliderA && event.colliderB);
+    };
+    if (!alive()) return false;
+    for (size_t i = 0; i < object.componentCount(); ++i) {
         Call(object.componentAt(i), event.kind, other, collision);
-        if (!guard) return false;
+        if (!alive()) return false;
     }
     return true;
 }

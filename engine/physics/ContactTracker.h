@@ -63,8 +63,10 @@ private:
     bool Quiet(const PairTable::Pair& pair) const;
     // Sends one event to both sides; `collision` is the buffer collision callbacks read.
     void Send(const Event& event, Collision& collision, const std::vector<PairTable::Contact>& contacts);
-    bool SendSide(const Event& event, bool sideA, Collision& collision, const std::vector<PairTable::Contact>& contacts);
-    bool SendToObject(GameObject& object, const Event& event, Collider& other, Collision* collision, uint64_t& removals);
+    bool SendSide(const Event& event, bool sideA, Collision& collision,
+                  const std::vector<PairTable::Contact>& contacts);
+    bool SendToObject(GameObject& object, const Event& event, Collider& other, Collision* collision, uint64_t& removals,
+                      bool guarded);
     bool StillPaired(const Event& event);
 
     PhysicsWorld& _world;

@@ -1,6 +1,6 @@
 #include "engine/physics/ForceMode.h"
 
-#include <utility>
+#include "engine/core/EnumText.h"
 
 namespace Engine {
 
@@ -13,19 +13,8 @@ constexpr std::pair<ForceMode, std::string_view> kNames[] = {
 };
 }  // namespace
 
-std::string_view ToString(ForceMode value) {
-    for (const auto& [v, name] : kNames)
-        if (v == value) return name;
-    return {};
-}
+std::string_view ToString(ForceMode value) { return EnumText::Name(kNames, value); }
 
-bool Parse(std::string_view text, ForceMode& out) {
-    for (const auto& [v, name] : kNames)
-        if (name == text) {
-            out = v;
-            return true;
-        }
-    return false;
-}
+bool Parse(std::string_view text, ForceMode& out) { return EnumText::Value(kNames, text, out); }
 
 }  // namespace Engine

@@ -57,7 +57,8 @@ std::unique_ptr<btCollisionShape> MeshCollider::CreateShape(const Vector3& lossy
         vertices = &kQuad;
         triangles = &kTwoTriangles;
     } else if (!_mesh.empty()) {
-        Debug::LogError(where + "unknown mesh \"" + _mesh + "\" (built-in meshes: Plane, Quad); the collider is empty.");
+        Debug::LogError(where + "unknown mesh \"" + _mesh +
+                        "\" (built-in meshes: Plane, Quad); the collider is empty.");
         return std::make_unique<btEmptyShape>();
     } else {
         bool valid = _triangles.size() % 3 == 0;

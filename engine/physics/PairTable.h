@@ -25,8 +25,8 @@ public:
         uint32_t id = 0;     // distinct for every insertion
         uint32_t seen = 0;   // the last step that saw the two touch
         bool trigger = false;
-        bool fresh = true;     // no enter built for it yet
-        uint8_t entered = 0;   // the sides (1: a, 2: b) its enter has been sent to
+        bool fresh = true;    // no enter built for it yet
+        uint8_t entered = 0;  // the sides (1: a, 2: b) its enter has been sent to
         uint8_t contactCount = 0;
         std::array<Contact, 4> contacts;
     };

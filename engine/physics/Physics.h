@@ -11,9 +11,9 @@
 // report one hit per collider, in no particular order.
 #pragma once
 
-#include <limits>
 #include <vector>
 
+#include "engine/math/Mathf.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/QueryTriggerInteraction.h"
 #include "engine/physics/RaycastHit.h"
@@ -27,7 +27,6 @@ public:
     static constexpr int IgnoreRaycastLayer = 1 << 2;
     static constexpr int DefaultRaycastLayers = ~IgnoreRaycastLayer;
     static constexpr int AllLayers = ~0;
-    static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
     static Vector3 gravity();
     static void SetGravity(const Vector3& gravity);
@@ -37,26 +36,29 @@ public:
     static bool GetIgnoreLayerCollision(int layerA, int layerB);
     static void SyncTransforms();
 
-    static bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance = kInfinity,
-                        int layerMask = DefaultRaycastLayers, QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    static bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance = kInfinity,
-                        int layerMask = DefaultRaycastLayers, QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    static std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance = kInfinity,
-                                              int layerMask = DefaultRaycastLayers,
+    static bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance = Mathf::Infinity,
+                        int layerMask = DefaultRaycastLayers,
+                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
+                        float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
+                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
+                                              float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
                                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Fills at most `count` hits into `results` and returns how many it stored.
     static int RaycastNonAlloc(const Vector3& origin, const Vector3& direction, RaycastHit* results, int count,
-                               float maxDistance = kInfinity, int layerMask = DefaultRaycastLayers,
+                               float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
                                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     static bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
-                           float maxDistance = kInfinity, int layerMask = DefaultRaycastLayers,
+                           float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static std::vector<RaycastHit> SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
-                                                 float maxDistance = kInfinity, int layerMask = DefaultRaycastLayers,
+                                                 float maxDistance = Mathf::Infinity,
+                                                 int layerMask = DefaultRaycastLayers,
                                                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static int SphereCastNonAlloc(const Vector3& origin, float radius, const Vector3& direction, RaycastHit* results,
-                                  int count, float maxDistance = kInfinity, int layerMask = DefaultRaycastLayers,
+                                  int count, float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
                                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     // The colliders touching or inside the sphere.

@@ -29,7 +29,7 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     RayCallback(const PhysicsQueries& queries, int mask, bool triggers, const btVector3& from, const btVector3& to,
                 float length, std::vector<RaycastHit>* all)
         : queries(queries), mask(mask), triggers(triggers), from(from), to(to), length(length), all(all) {
-        m_flags = btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+        m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
     }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -111,7 +111,8 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
         if (point.getDistance() > 0) return 0;
-        const btCollisionObject* other = a->getCollisionObject() == &probe ? b->getCollisionObject() : a->getCollisionObject();
+        const btCollisionObject* other =
+            a->getCollisionObject() == &probe ? b->getCollisionObject() : a->getCollisionObject();
         const int slot = other->getUserIndex();
         if (std::find(slots.begin(), slots.end(), slot) == slots.end()) slots.push_back(slot);
         return 0;
@@ -244,8 +245,8 @@ bool PhysicsQueries::SphereCast(const Vector3& origin, float radius, const Vecto
 }
 
 const std::vector<RaycastHit>& PhysicsQueries::SphereCastAll(const Vector3& origin, float radius,
-                                                             const Vector3& direction, float maxDistance,
-                                                             int layerMask, QueryTriggerInteraction triggers) {
+                                                             const Vector3& direction, float maxDistance, int layerMask,
+                                                             QueryTriggerInteraction triggers) {
     _hits.clear();
     const bool withTriggers = HitTriggers(triggers);
     Overlaps(origin, radius, layerMask, withTriggers);

@@ -340,8 +340,9 @@ Bounds PhysicsWorld::ColliderBounds(const Collider& collider) const {
 
 void PhysicsWorld::ApplyRole(int i) {
     ColliderSlot& s = _colliders[i];
-    int flags = s.object->getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
-                                                  btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    int flags =
+        s.object->getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
+                                          btCollisionObject::CF_NO_CONTACT_RESPONSE);
     flags |= s.body < 0 ? btCollisionObject::CF_STATIC_OBJECT : btCollisionObject::CF_KINEMATIC_OBJECT;
     // A dynamic body's colliders collide through the body; their proxies only meet triggers.
     if (s.trigger || IsDynamicPart(i)) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
@@ -386,7 +387,7 @@ void PhysicsWorld::ReplaceShape(int i) {
     if (s.child >= 0) RebuildCompound(s.body);
 }
 
-void PhysicsWorld::UpdateProxy(int i, uint32_t step) {
+void PhysicsWorld::UpdateProxy(int i, uint32_t step, bool boxes) {
     ColliderSlot& s = _colliders[i];
     const Transform& t = *s.transform;
     if (t.parent() != s.parent) {
@@ -401,10 +402,11 @@ void PhysicsWorld::UpdateProxy(int i, uint32_t step) {
         if (!s.collider->ResizeShape(*s.shape, scale)) ReplaceShape(i);
     }
     PlaceProxy(i);
-    _world->updateSingleAabb(s.object.get());
+    if (boxes) _world->updateSingleAabb(s.object.get());
     if (s.child >= 0) {
         BodySlot& b = _bodies[s.body];
-        b.compound->updateChildTransform(s.child, b.body->getWorldTransform().inverse() * s.object->getWorldTransform(), false);
+        b.compound->updateChildTransform(s.child, b.body->getWorldTransform().inverse() * s.object->getWorldTransform(),
+                                         false);
         if (!b.compoundMoved) {
             b.compoundMoved = true;
             _movedCompounds.push_back(s.body);
@@ -658,18 +660,18 @@ void PhysicsWorld::WriteBack(uint32_t step) {
 
 // ---- The step ------------------------------------------------------------------------------------------
 
-void PhysicsWorld::Teleport(int b) {
+void PhysicsWorld::Teleport(int b, bool boxes) {
     BodySlot& s = _bodies[b];
     const btTransform pose = ToBullet(s.transform->position(), s.transform->rotation());
     s.body->setWorldTransform(pose);
     s.body->setInterpolationWorldTransform(pose);
     s.body->activate(true);
-    _world->updateSingleAabb(s.body.get());
+    if (boxes) _world->updateSingleAabb(s.body.get());
 }
 
-void PhysicsWorld::SyncTransforms() {
-    const uint32_t step = _step + 1;
-    const uint32_t sync = ++_syncs;
+void PhysicsWorld::SyncTransforms() { Sync(true); }
+
+void PhysicsWorld::ApplyMoves() {
     for (size_t k = 0; k < _pendingMoves.size(); ++k) {
         BodySlot& s = _bodies[_pendingMoves[k]];
         s.moveQueued = false;
@@ -683,14 +685,18 @@ void PhysicsWorld::SyncTransforms() {
         s.transform->SetPositionAndRotation(position, rotation);
     }
     _pendingMoves.clear();
+}
 
+void PhysicsWorld::Sync(bool boxes) {
+    const uint32_t step = _step + 1;
+    const uint32_t sync = ++_syncs;
     _moved.clear();
     for (size_t k = 0; k < _changed.size(); ++k) {
         Watch& w = _watches[_changed[k]];
         w.queued = false;
         if (!w.transform || w.handled) continue;
         // A dynamic body whose transform was set is teleported there.
-        if (w.body >= 0) Teleport(w.body);
+        if (w.body >= 0) Teleport(w.body, boxes);
         _moved.insert(_moved.end(), w.colliders.begin(), w.colliders.end());
     }
     for (int i : _dirtyShapes)
@@ -700,7 +706,7 @@ void PhysicsWorld::SyncTransforms() {
         ColliderSlot& s = _colliders[i];
         if (!s.collider || s.syncedAt == sync) continue;
         s.syncedAt = sync;
-        UpdateProxy(i, step);
+        UpdateProxy(i, step, boxes);
     }
     for (int w : _changed)
         if (_watches[w].transform) _watches[w].transform->SetHasChanged(false);
@@ -712,7 +718,7 @@ void PhysicsWorld::SyncTransforms() {
         if (!s.body) continue;
         s.compound->recalculateLocalAabb();
         ApplyMass(b);
-        _world->updateSingleAabb(s.body.get());
+        if (boxes) _world->updateSingleAabb(s.body.get());
     }
     _movedCompounds.clear();
     SleepUnmoved(step);
@@ -720,8 +726,10 @@ void PhysicsWorld::SyncTransforms() {
 
 void PhysicsWorld::PhysicsStep(float dt) {
     const SteadyClock::time_point start = SteadyClock::now();
+    ApplyMoves();
     PrepareDynamics(dt);
-    SyncTransforms();
+    // What moved is awake, and Bullet's step brings the boxes of awake objects up to date itself.
+    Sync(false);
     const SteadyClock::time_point simulate = SteadyClock::now();
     _world->stepSimulation(dt, 0);
     const SteadyClock::time_point simulated = SteadyClock::now();

@@ -69,7 +69,6 @@ public:
         double bullet = 0;
     };
     const StepTimes& lastStepTimes() const { return _times; }
-    size_t colliderCount() const { return _colliders.size() - _freeColliders.size(); }
     size_t pairCount() const { return _contacts.pairCount(); }
     btDiscreteDynamicsWorld& bulletWorld() { return *_world; }
 
@@ -114,7 +113,10 @@ private:
     int WatchTransform(Transform& transform);
     void ReleaseWatch(int watch);
     void ReleaseColliderSlot(int slot);
-    void Teleport(int body);
+    void Teleport(int body, bool boxes);
+    void Sync(bool boxes);
+    // Carries out the MovePosition and MoveRotation calls since the last step.
+    void ApplyMoves();
 
     // ---- Rules: which objects meet --------------------------------------------------------------------
     bool ObjectsMeet(const btCollisionObject& a, const btCollisionObject& b) const;
@@ -133,7 +135,8 @@ private:
     void Attach(int slot, int body);
     void ApplyRole(int slot);
     void PlaceProxy(int slot);
-    void UpdateProxy(int slot, uint32_t step);
+    // Places a moved proxy; `boxes` also updates its broadphase box (a step leaves that to Bullet).
+    void UpdateProxy(int slot, uint32_t step, bool boxes);
     void ReplaceShape(int slot);
     void Wake(int slot, uint32_t untilStep);
     void SleepUnmoved(uint32_t step);
@@ -165,12 +168,12 @@ private:
     std::vector<int> _pendingMoves;  // bodies with a MovePosition or MoveRotation waiting
     std::vector<Watch> _watches;
     std::vector<int> _freeWatches;
-    std::vector<int> _changed;       // watches whose transforms changed since the last sync
-    std::vector<int> _dirtyShapes;   // colliders whose shape parameters changed
-    std::vector<int> _moved;         // scratch: colliders that moved in this sync
-    std::vector<int> _awake;         // colliders whose proxies are active
+    std::vector<int> _changed;      // watches whose transforms changed since the last sync
+    std::vector<int> _dirtyShapes;  // colliders whose shape parameters changed
+    std::vector<int> _moved;        // scratch: colliders that moved in this sync
+    std::vector<int> _awake;        // colliders whose proxies are active
     std::vector<int> _movedCompounds;
-    uint32_t _step = 0;              // completed steps
+    uint32_t _step = 0;  // completed steps
     uint32_t _syncs = 0;
 
     ContactTracker _contacts{*this};

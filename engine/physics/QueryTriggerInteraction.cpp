@@ -1,6 +1,6 @@
 #include "engine/physics/QueryTriggerInteraction.h"
 
-#include <utility>
+#include "engine/core/EnumText.h"
 
 namespace Engine {
 
@@ -12,19 +12,8 @@ constexpr std::pair<QueryTriggerInteraction, std::string_view> kNames[] = {
 };
 }  // namespace
 
-std::string_view ToString(QueryTriggerInteraction value) {
-    for (const auto& [v, name] : kNames)
-        if (v == value) return name;
-    return {};
-}
+std::string_view ToString(QueryTriggerInteraction value) { return EnumText::Name(kNames, value); }
 
-bool Parse(std::string_view text, QueryTriggerInteraction& out) {
-    for (const auto& [v, name] : kNames)
-        if (name == text) {
-            out = v;
-            return true;
-        }
-    return false;
-}
+bool Parse(std::string_view text, QueryTriggerInteraction& out) { return EnumText::Value(kNames, text, out); }
 
 }  // namespace Engine

@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-RaycastHit::RaycastHit(Collider* collider, const Vector3& point, const Vector3& normal, float distance, int triangleIndex)
+RaycastHit::RaycastHit(Collider* collider, const Vector3& point, const Vector3& normal, float distance,
+                       int triangleIndex)
     : _point(point), _normal(normal), _distance(distance), _triangleIndex(triangleIndex), _collider(collider) {}
 
 Collider* RaycastHit::collider() const { return _collider.get(); }

@@ -9,10 +9,6 @@ namespace Engine {
 using BulletConvert::FromBullet;
 using BulletConvert::ToBullet;
 
-namespace {
-
-}  // namespace
-
 btRigidBody* Rigidbody::bulletBody() const { return _world ? _world->DynamicBody(*this) : nullptr; }
 
 Rigidbody::~Rigidbody() {

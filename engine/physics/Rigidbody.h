@@ -40,7 +40,9 @@ public:
     void SetAngularDrag(float angularDrag);
     RigidbodyConstraints constraints() const { return _constraints; }
     void SetConstraints(RigidbodyConstraints constraints);
-    bool freezeRotation() const { return (_constraints & RigidbodyConstraints::FreezeRotation) == RigidbodyConstraints::FreezeRotation; }
+    bool freezeRotation() const {
+        return (_constraints & RigidbodyConstraints::FreezeRotation) == RigidbodyConstraints::FreezeRotation;
+    }
     void SetFreezeRotation(bool freeze);
 
     Vector3 position() const;
@@ -90,7 +92,7 @@ private:
     bool _sleeping = false;
     std::optional<Vector3> _movePosition;
     std::optional<Quaternion> _moveRotation;
-    int _slot = -1;  // index in the physics world while registered
+    int _slot = -1;                  // index in the physics world while registered
     PhysicsWorld* _world = nullptr;  // the world it is registered with
 };
 

@@ -1,6 +1,6 @@
 #include "engine/physics/RigidbodyConstraints.h"
 
-#include <utility>
+#include "engine/core/EnumText.h"
 
 namespace Engine {
 
@@ -19,19 +19,8 @@ constexpr std::pair<RigidbodyConstraints, std::string_view> kNames[] = {
 };
 }  // namespace
 
-std::string_view ToString(RigidbodyConstraints value) {
-    for (const auto& [v, name] : kNames)
-        if (v == value) return name;
-    return {};
-}
+std::string_view ToString(RigidbodyConstraints value) { return EnumText::Name(kNames, value); }
 
-bool Parse(std::string_view text, RigidbodyConstraints& out) {
-    for (const auto& [v, name] : kNames)
-        if (name == text) {
-            out = v;
-            return true;
-        }
-    return false;
-}
+bool Parse(std::string_view text, RigidbodyConstraints& out) { return EnumText::Value(kNames, text, out); }
 
 }  // namespace Engine

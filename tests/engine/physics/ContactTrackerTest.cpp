@@ -19,7 +19,9 @@ protected:
         Watch(*mover);
         Watch(*wall);
     }
-    int Count(const Log& l, const std::string& entry) { return static_cast<int>(std::count(l.begin(), l.end(), entry)); }
+    int Count(const Log& l, const std::string& entry) {
+        return static_cast<int>(std::count(l.begin(), l.end(), entry));
+    }
 
     SphereCollider* mover = nullptr;
     BoxCollider* wall = nullptr;
@@ -181,6 +183,18 @@ TEST_F(ContactTrackerTest, TriggerChangedToSolidEndsItsTriggerPairs) {
     EXPECT_TRUE(Take().empty());  // kinematic against static: no collision callbacks
 }
 
+TEST_F(ContactTrackerTest, FallingDynamicBodyEntersAndLeavesAStaticTriggerZone) {
+    Watch(*Box("Zone", {0, 5, 0}, {4, 1, 4}, true));
+    SphereCollider* ball = Sphere("Ball", {0, 8, 0}, 0.25f, false, Body::Dynamic);
+    Watch(*ball);
+    Steps(80);  // 1.6 s: falls through y = 5 and on
+    const Log l = Take();
+    EXPECT_EQ(Count(l, "Ball TriggerEnter Zone"), 1);
+    EXPECT_EQ(Count(l, "Zone TriggerExit Ball"), 1);
+    EXPECT_GT(Count(l, "Zone TriggerStay Ball"), 0);
+    EXPECT_LT(ball->transform().position().y, 0.0f);
+}
+
 // ---- Layers ---------------------------------------------------------------------------------------------
 
 class LayerFilterTest : public ContactTrackerTest {
@@ -194,8 +208,11 @@ TEST_F(LayerFilterTest, TheCollisionMatrixFromContentKeepsIgnoredLayersApart) {
         const char* wallLayer;
         bool pairs;
     };
-    const Case cases[] = {{"Trigger", "Prey", false}, {"Prey", "Trigger", false}, {"Unit", "Prey", true},
-                          {"Trigger", "Default", true}, {"UI", "UI", false}};
+    const Case cases[] = {{"Trigger", "Prey", false},
+                          {"Prey", "Trigger", false},
+                          {"Unit", "Prey", true},
+                          {"Trigger", "Default", true},
+                          {"UI", "UI", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.moverLayer) + " / " + c.wallLayer);
         Restart();

@@ -46,6 +46,9 @@ class PhysicsFixture : public RuntimeFixture {
 protected:
     enum class Body { None, Kinematic, Dynamic };
 
+    // The engine goes first: tearing the scene down sends exits into the log.
+    ~PhysicsFixture() override { Restart(); }
+
     // One fixed step per frame.
     void Steps(int count) { Frames(count, 0.02); }
 
@@ -57,8 +60,8 @@ protected:
         if (body != Body::None) go->AddComponent<Engine::Rigidbody>()->SetIsKinematic(body == Body::Kinematic);
         return go;
     }
-    Engine::SphereCollider* Sphere(const char* name, const Engine::Vector3& position, float radius, bool trigger = false,
-                                   Body body = Body::None, Engine::Transform* parent = nullptr) {
+    Engine::SphereCollider* Sphere(const char* name, const Engine::Vector3& position, float radius,
+                                   bool trigger = false, Body body = Body::None, Engine::Transform* parent = nullptr) {
         Engine::GameObject* go = Object(name, position, body, parent);
         auto* sphere = go->AddComponent<Engine::SphereCollider>();
         sphere->SetRadius(radius);

@@ -50,8 +50,10 @@ TEST_F(PhysicsTest, RaycastReportsTheNearestHit) {
 
 TEST_F(PhysicsTest, RaycastAllReportsEveryColliderOnce) {
     TwoBoxesAhead();
-    EXPECT_EQ(Names(Physics::RaycastAll(Vector3::zero(), Vector3::forward())), (std::vector<std::string>{"Far", "Near"}));
-    EXPECT_EQ(Names(Physics::RaycastAll(Vector3::zero(), Vector3::forward(), 7.0f)), (std::vector<std::string>{"Near"}));
+    EXPECT_EQ(Names(Physics::RaycastAll(Vector3::zero(), Vector3::forward())),
+              (std::vector<std::string>{"Far", "Near"}));
+    EXPECT_EQ(Names(Physics::RaycastAll(Vector3::zero(), Vector3::forward(), 7.0f)),
+              (std::vector<std::string>{"Near"}));
     RaycastHit buffer[1];
     EXPECT_EQ(Physics::RaycastNonAlloc(Vector3::zero(), Vector3::forward(), buffer, 1), 1);
 }

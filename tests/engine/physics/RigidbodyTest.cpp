@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/assets/Resources.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "tests/engine/physics/PhysicsFixture.h"
@@ -47,6 +48,14 @@ TEST_F(RigidbodyTest, GravityComesFromTheProjectSettings) {
     EXPECT_NEAR(crate->velocity().y, 0.0f, 1e-5f);
 }
 
+TEST_F(RigidbodyTest, DynamicSphereComesToRestOnAGroundMesh) {
+    GameObject* ground = Object("Ground", Vector3::zero());
+    ground->AddComponent<MeshCollider>()->SetMesh("Plane");
+    SphereCollider* ball = Sphere("Ball", {1, 3, 1}, 0.5f, false, Body::Dynamic);
+    Steps(150);
+    EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.03f);
+}
+
 TEST_F(RigidbodyTest, CollisionCallbacksReportTheContact) {
     Watch(*Ground());
     Rigidbody* crate = Crate({0, 1.5f, 0});
@@ -59,6 +68,11 @@ TEST_F(RigidbodyTest, CollisionCallbacksReportTheContact) {
     EXPECT_GT(std::count(l.begin(), l.end(), "Crate CollisionStay Ground"), 0);
     EXPECT_GT(probe->lastContactCount, 0);
     EXPECT_NEAR(probe->lastNormal.y, 1.0f, 0.01f);  // from the ground toward the crate
+    Steps(150);
+    ASSERT_TRUE(crate->IsSleeping());
+    Take();
+    Steps(5);
+    EXPECT_TRUE(Take().empty());  // a sleeping body's resting contact stays quiet
     crate->transform().SetPosition({0, 5, 0});
     Steps(1);
     l = Take();
