@@ -27,6 +27,7 @@ public:
     std::string dataDir;
     std::string contentDir;
     std::string reportFile;
+    std::string screenshotFile;
     std::optional<Engine::LogType> logLevel;
 };
 

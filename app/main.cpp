@@ -1,5 +1,7 @@
 // slime: the game's executable. Parses the command line, starts the engine instance with the
-// studio's and the game's types, and runs the main loop (headless for now).
+// studio's and the game's types, and runs the main loop: in a window on the real clock, or headless
+// on the simulated one.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -12,6 +14,8 @@
 #include "app/SavesTool.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/SdlWindow.h"
 #include "game/SlimeTypes.h"
 #include "studio/QuillfernTypes.h"
 
@@ -28,6 +32,12 @@
 namespace {
 
 constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
+// A real-time frame that took longer (a stall, a breakpoint) counts as this long.
+constexpr double kMaximumFrameSeconds = 1.0 / 3.0;
+
+double Since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 int Run(const App::CommandLine& cli) {
     Engine::Runtime::Options options;
@@ -38,11 +48,23 @@ int Run(const App::CommandLine& cli) {
     options.logLevel = cli.logLevel;
     options.logFile = true;
     options.version = SLIME_VERSION;
+    options.headless = cli.headless;
+    options.simulatedClock = cli.headless;
     options.typeRegistrars.push_back(Quillfern::RegisterTypes);
     options.typeRegistrars.push_back(Slime::RegisterTypes);
 
     const auto wallStart = std::chrono::steady_clock::now();
     Engine::Runtime runtime(options);
+    if (!cli.headless) {
+        std::string error;
+        auto window = Engine::SdlWindow::Open(runtime, {}, error);
+        if (!window) {
+            std::fprintf(stderr, "slime: cannot open the game window: %s; run with --headless to play without one\n", error.c_str());
+            return 1;
+        }
+        runtime.AddModule(std::move(window));
+    }
+    if (!cli.screenshotFile.empty()) Engine::ScreenCapture::SetKeepLastFrame(true);
     const bool loaded = cli.scene ? runtime.Scenes().RequestLoad(*cli.scene) : runtime.Scenes().RequestLoad(0);
     if (!loaded) return 1;
     runtime.Scenes().ProcessPendingLoad();
@@ -53,13 +75,21 @@ int Run(const App::CommandLine& cli) {
         limit = limit ? std::min(*limit, fromSeconds) : fromSeconds;
     }
     int64_t frames = 0;
+    auto frameStart = std::chrono::steady_clock::now();
     while (!runtime.quitRequested() && (!limit || frames < *limit)) {
-        runtime.Tick(kHeadlessFrameSeconds);
+        if (cli.headless) {
+            runtime.Tick(kHeadlessFrameSeconds);
+        } else {
+            const double elapsed = Since(frameStart);
+            frameStart = std::chrono::steady_clock::now();
+            runtime.Tick(frames == 0 ? kHeadlessFrameSeconds : std::min(elapsed, kMaximumFrameSeconds));
+        }
         ++frames;
     }
+    if (!cli.screenshotFile.empty() && !Engine::ScreenCapture::CaptureScreenshot(cli.screenshotFile)) return 1;
 
     if (!cli.reportFile.empty()) {
-        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        const double wall = Since(wallStart);
         if (!App::RunReport::Write(cli.reportFile, App::RunReport::Collect(runtime, cli.seed, frames, wall))) return 1;
     }
     return runtime.exitCode();
@@ -85,8 +115,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!cli.headless) {
-        std::fputs("slime: this build has no desktop window yet; run it with --headless (see --help)\n", stderr);
-        return 1;
+        std::string error;
+        if (!Engine::SdlWindow::Probe(error)) {
+            std::fprintf(stderr, "slime: cannot open the game window: %s; run with --headless to play without one\n", error.c_str());
+            return 1;
+        }
     }
     return Run(cli);
 }

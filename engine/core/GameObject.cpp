@@ -4,12 +4,13 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/serialize/TypeRegistry.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine {
 
-GameObject::GameObject(Passkey, std::string name) {
+GameObject::GameObject(Passkey, std::string name, std::unique_ptr<Transform> transform) {
     SetName(std::move(name));
-    auto transform = std::make_unique<Transform>();
+    if (!transform) transform = std::make_unique<Transform>();
     _transform = transform.get();
     _transform->_gameObject = this;
     _components.push_back(std::move(transform));
@@ -22,7 +23,18 @@ GameObject::~GameObject() {
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
-    auto owned = std::make_unique<GameObject>(Passkey{}, std::move(name));
+    return Place(std::make_unique<GameObject>(Passkey{}, std::move(name)), parent);
+}
+
+GameObject* GameObject::CreateUI(std::string name, Transform* parent) {
+    return Place(CreateDetachedUI(std::move(name)), parent);
+}
+
+std::unique_ptr<GameObject> GameObject::CreateDetachedUI(std::string name) {
+    return std::make_unique<GameObject>(Passkey{}, std::move(name), std::make_unique<RectTransform>());
+}
+
+GameObject* GameObject::Place(std::unique_ptr<GameObject> owned, Transform* parent) {
     GameObject* go = owned.get();
     Runtime& r = Runtime::Current();
     // While a tree is being built its objects stay inactive; AwakeTree activates them at the end.

@@ -24,6 +24,9 @@ public:
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
     // An object owned by the caller and outside every scene; prefab assets are built this way.
     static std::unique_ptr<GameObject> CreateDetached(std::string name);
+    // The same with a RectTransform in place of the Transform (UI elements).
+    static GameObject* CreateUI(std::string name = "GameObject", Transform* parent = nullptr);
+    static std::unique_ptr<GameObject> CreateDetachedUI(std::string name);
 
     ~GameObject() override;
 
@@ -77,10 +80,11 @@ private:
     struct Passkey {};
 
 public:
-    GameObject(Passkey, std::string name);
+    GameObject(Passkey, std::string name, std::unique_ptr<Transform> transform = nullptr);
 
 private:
     static const SerializedType* RegisteredType(const std::type_info& type);
+    static GameObject* Place(std::unique_ptr<GameObject> owned, Transform* parent);
     // Whether a children search that skips inactive objects looks at this one.
     bool VisibleTo(bool includeInactive) const {
         return includeInactive || (_isAsset ? _activeSelf : _activeInHierarchy);

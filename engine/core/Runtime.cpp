@@ -19,7 +19,11 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/serialize/TypeRegistry.h"
+#include "engine/ui/UIModule.h"
+#include "engine/ui/UITypes.h"
 
 namespace Engine {
 
@@ -57,10 +61,14 @@ Runtime::Runtime(Options options) : _options(std::move(options)) {
     RegisterEffectTypes(*_types);
     RegisterAudioTypes(*_types);
     RegisterPhysicsTypes(*_types);
+    RegisterRenderTypes(*_types);
+    RegisterUITypes(*_types);
     for (const auto& registrar : _options.typeRegistrars) registrar(*_types);
     AddModule(std::make_unique<InputModule>());
+    AddModule(std::make_unique<UIModule>());
     AddModule(std::make_unique<AnimationModule>());
     AddModule(std::make_unique<ParticleModule>());
+    AddModule(std::make_unique<RenderModule>());
 
     _log.SetConsoleEnabled(_options.consoleLog);
     if (_options.logLevel)

@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/serialize/JsonReader.h"
 #include "engine/serialize/TypeRegistry.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine {
 
@@ -22,7 +23,8 @@ std::unique_ptr<GameObject> ObjectBuilder::BuildAsset(const nlohmann::json& node
         ctx.Error("a prefab must be a JSON object");
         return nullptr;
     }
-    auto root = GameObject::CreateDetached(NameOf(node));
+    auto root = node.contains("rectTransform") ? GameObject::CreateDetachedUI(NameOf(node))
+                                               : GameObject::CreateDetached(NameOf(node));
     root->MarkAssetRecursive();
     Fill(*root, node, ctx);
     return root;
@@ -33,7 +35,8 @@ GameObject* ObjectBuilder::BuildInScene(const nlohmann::json& node, Transform* p
         ctx.Error("an object must be a JSON object");
         return nullptr;
     }
-    GameObject* go = GameObject::Create(NameOf(node), parent);
+    GameObject* go = node.contains("rectTransform") ? GameObject::CreateUI(NameOf(node), parent)
+                                                    : GameObject::Create(NameOf(node), parent);
     Fill(*go, node, ctx);
     return go;
 }
@@ -55,6 +58,16 @@ void ObjectBuilder::Fill(GameObject& go, const nlohmann::json& node, ReadContext
     if (auto it = node.find("transform"); it != node.end()) {
         ReadContext::Scope scope(ctx, "transform");
         ReadTransform(go, *it, ctx);
+    }
+    if (auto it = node.find("rectTransform"); it != node.end()) {
+        ReadContext::Scope scope(ctx, "rectTransform");
+        if (auto* rt = dynamic_cast<RectTransform*>(&go.transform()); rt && it->is_object()) {
+            JsonReader reader(*it, ctx);
+            rt->Serialize(reader);
+            rt->ApplyLayout();
+        } else {
+            ctx.Error("expected an object with anchorMin, anchorMax, pivot, anchoredPosition and sizeDelta");
+        }
     }
     if (auto it = node.find("components"); it != node.end()) {
         ReadContext::Scope scope(ctx, "components");

@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/serialize/CloneContext.h"
 #include "engine/serialize/TypeRegistry.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine {
 
@@ -34,7 +35,9 @@ GameObject* ObjectCloner::Clone(const GameObject& original, Transform* parent, b
 }
 
 GameObject* ObjectCloner::CloneTree(const GameObject& original, Transform* parent, CloneContext& ctx, bool root) {
-    GameObject* go = GameObject::Create(root ? original.name() + "(Clone)" : original.name(), parent);
+    std::string name = root ? original.name() + "(Clone)" : original.name();
+    const auto* sourceRect = dynamic_cast<const RectTransform*>(&original.transform());
+    GameObject* go = sourceRect ? GameObject::CreateUI(std::move(name), parent) : GameObject::Create(std::move(name), parent);
     go->_activeSelf = original._activeSelf;
     go->_layer = original._layer;
     go->_tag = original._tag;
@@ -42,6 +45,7 @@ GameObject* ObjectCloner::CloneTree(const GameObject& original, Transform* paren
     const Transform& source = original.transform();
     go->transform().SetLocalPositionAndRotation(source.localPosition(), source.localRotation());
     go->transform().SetLocalScale(source.localScale());
+    if (sourceRect) static_cast<RectTransform&>(go->transform()).CopyLayoutFrom(*sourceRect);
     ctx.Map(&original, go);
     ctx.Map(&source, &go->transform());
 

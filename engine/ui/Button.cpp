@@ -1,0 +1,10 @@
+#include "engine/ui/Button.h"
+
+namespace Engine {
+
+void Button::OnPointerClick(PointerEventData& eventData) {
+    if (eventData.button() != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !IsInteractable()) return;
+    onClick.Invoke();
+}
+
+}  // namespace Engine
