@@ -32,6 +32,7 @@ std::string CommandLine::Usage() {
            "  --log-level L       error, warning or info: the least severe messages that are logged\n"
            "  --report FILE       write a JSON report of the run when it ends\n"
            "  --screenshot FILE   write the last drawn frame as a PNG when the run ends (window runs only)\n"
+           "  --safe-area SPEC    simulate a phone's safe area: none, notch, or left,bottom,right,top in pixels\n"
            "  --version           print the version and exit\n"
            "  --help              print this text and exit\n"
            "\n"
@@ -91,6 +92,8 @@ bool CommandLine::Parse(const std::vector<std::string>& args, std::string& error
             if (!value(contentDir)) return false;
         } else if (arg == "--report") {
             if (!value(reportFile)) return false;
+        } else if (arg == "--safe-area") {
+            if (!value(safeArea)) return false;
         } else if (arg == "--screenshot") {
             if (!value(screenshotFile)) return false;
         } else if (arg == "--log-level") {

@@ -28,6 +28,7 @@ public:
     std::string contentDir;
     std::string reportFile;
     std::string screenshotFile;
+    std::string safeArea;
     std::optional<Engine::LogType> logLevel;
 };
 

@@ -89,5 +89,7 @@ TEST_F(HeadlessRunTest, CommandLineErrorsAndHelp) {
     EXPECT_NE(unknown.output.find("unknown option '--bogus'"), std::string::npos);
 
     EXPECT_EQ(RunSlime("--headless --frames many").status, 2);
+    EXPECT_EQ(RunSlime(Args("--frames 1 --safe-area notch")).status, 0);
+    EXPECT_EQ(RunSlime(Args("--frames 1 --safe-area 1,2")).status, 2);
     EXPECT_EQ(RunSlime(Args("--frames 1 --scene NoSuchScene")).status, 1);
 }
