@@ -32,7 +32,7 @@ std::string CommandLine::Usage() {
            "  --log-level L       error, warning or info: the least severe messages that are logged\n"
            "  --report FILE       write a JSON report of the run when it ends\n"
            "  --screenshot FILE   write the last drawn frame as a PNG when the run ends (window runs only)\n"
-           "  --safe-area SPEC    simulate a phone's safe area: none, notch, or left,bottom,right,top in pixels\n"
+           "  --safe-area INSETS  simulate a phone's safe area: none, notch, or left,bottom,right,top in pixels\n"
            "  --version           print the version and exit\n"
            "  --help              print this text and exit\n"
            "\n"

@@ -66,7 +66,7 @@ int Run(const App::CommandLine& cli) {
         runtime.AddModule(std::move(window));
     }
     // After the window: it reports the real screen size first.
-    if (!cli.safeArea.empty() && !Engine::Screen::ApplySafeAreaSpec(cli.safeArea)) return 2;
+    if (!cli.safeArea.empty() && !Engine::Screen::ApplySafeArea(cli.safeArea)) return 2;
     if (!cli.screenshotFile.empty()) Engine::ScreenCapture::SetKeepLastFrame(true);
     const bool loaded = cli.scene ? runtime.Scenes().RequestLoad(*cli.scene) : runtime.Scenes().RequestLoad(0);
     if (!loaded) return 1;

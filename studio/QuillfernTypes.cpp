@@ -7,7 +7,7 @@
 namespace Quillfern {
 
 void RegisterTypes(Engine::TypeRegistry& types) {
-    types.Register<Util::FrameHelper::Comp_>("FrameHelper._Comp");
+    types.Register<Util::FrameHelper::Comp_>("FrameHelper.Comp_");
     types.Register<Util::VisibleFollower>("VisibleFollower");
 }
 

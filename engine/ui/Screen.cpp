@@ -61,21 +61,21 @@ void Screen::SetSafeAreaInsets(float left, float bottom, float right, float top)
     ++s._version;
 }
 
-bool Screen::ApplySafeAreaSpec(std::string_view spec) {
-    if (spec == "none") {
+bool Screen::ApplySafeArea(std::string_view insets) {
+    if (insets == "none") {
         SetSafeAreaInsets(0, 0, 0, 0);
         return true;
     }
-    if (spec == "notch") {
+    if (insets == "notch") {
         SetSafeAreaInsets(0, 0, 0, 0);
         Instance()._notch = true;
         return true;
     }
     std::vector<float> values;
     size_t start = 0;
-    while (start <= spec.size()) {
-        const size_t comma = std::min(spec.find(',', start), spec.size());
-        const std::string_view part = spec.substr(start, comma - start);
+    while (start <= insets.size()) {
+        const size_t comma = std::min(insets.find(',', start), insets.size());
+        const std::string_view part = insets.substr(start, comma - start);
         float v = 0;
         const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), v);
         if (part.empty() || ec != std::errc() || end != part.data() + part.size()) break;
@@ -83,8 +83,8 @@ bool Screen::ApplySafeAreaSpec(std::string_view spec) {
         start = comma + 1;
     }
     if (values.size() != 4) {
-        Debug::LogError("[Screen - ApplySafeAreaSpec] expected none, notch or left,bottom,right,top; got '" +
-                        std::string(spec) + "'.");
+        Debug::LogError("[Screen - ApplySafeArea] expected none, notch or left,bottom,right,top; got '" +
+                        std::string(insets) + "'.");
         return false;
     }
     SetSafeAreaInsets(values[0], values[1], values[2], values[3]);

@@ -27,7 +27,7 @@ public:
     static void SetSafeAreaInsets(float left, float bottom, float right, float top);
     // "none", "notch" (a tall phone's notch and home indicator) or "left,bottom,right,top" in
     // pixels; false (logged) for anything else.
-    static bool ApplySafeAreaSpec(std::string_view spec);
+    static bool ApplySafeArea(std::string_view insets);
 
 private:
     static Screen& Instance();

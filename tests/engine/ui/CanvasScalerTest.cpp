@@ -69,9 +69,9 @@ TEST_F(CanvasScalerTest, SafeAreaFromInsetsNotchAndSpec) {
     rt();
     Screen::SetResolution(720, 1280);
     EXPECT_EQ(Screen::safeArea(), (Rect{0, 0, 720, 1280}));
-    EXPECT_TRUE(Screen::ApplySafeAreaSpec("10,20,30,40"));
+    EXPECT_TRUE(Screen::ApplySafeArea("10,20,30,40"));
     EXPECT_EQ(Screen::safeArea(), Rect::MinMaxRect(10, 20, 690, 1240));
-    EXPECT_TRUE(Screen::ApplySafeAreaSpec("notch"));
+    EXPECT_TRUE(Screen::ApplySafeArea("notch"));
     const Rect notch = Screen::safeArea();
     EXPECT_NEAR(notch.yMin(), 1280.0f * 102 / 2532, 1e-3f);
     EXPECT_NEAR(notch.yMax(), 1280.0f - 1280.0f * 132 / 2532, 1e-3f);
@@ -82,7 +82,7 @@ TEST_F(CanvasScalerTest, SafeAreaFromInsetsNotchAndSpec) {
     const int version = Screen::resolutionVersion();
     for (const char* bad : {"", "1,2,3", "a,b,c,d", "1,2,3,4,5", "top"}) {
         SCOPED_TRACE(bad);
-        EXPECT_FALSE(Screen::ApplySafeAreaSpec(bad));
+        EXPECT_FALSE(Screen::ApplySafeArea(bad));
     }
     EXPECT_EQ(errors().size(), 5u);
     EXPECT_EQ(Screen::resolutionVersion(), version);
