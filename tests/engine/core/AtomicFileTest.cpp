@@ -16,6 +16,8 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/KillMidWrite.h"
+
 namespace Engine {
 namespace {
 
@@ -143,32 +145,9 @@ TEST_F(AtomicFileTest, KillAtAnyMomentLeavesTheOldOrTheNewContent) {
     const auto deadline = Clock::now() + std::chrono::seconds(4);
     int kills = 0, sawA = 0, sawB = 0;
     for (; kills < 200 && Clock::now() < deadline; ++kills) {
-        int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(ready[0]);
-            for (int n = 0; n < 2000; ++n) {
-                if (!AtomicFile::Write(file, n % 2 ? a : b)) ::_exit(1);
-                const char done = 1;
-                if (::write(ready[1], &done, 1) != 1) ::_exit(1);
-            }
-            ::_exit(0);
-        }
-        ::close(ready[1]);
-        bool started = true;
-        for (int n = wholeWrites(rng); n > 0 && started; --n) {
-            char done = 0;
-            started = ::read(ready[0], &done, 1) == 1;
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(delay(rng)));
-        ::kill(child, SIGKILL);
-        ::close(ready[0]);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(started) << "the writer failed before finishing its first writes";
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer failed or finished";
+        const std::string failure = KillMidWrite([&](int n) { return AtomicFile::Write(file, n % 2 ? a : b); }, 2000,
+                                                 wholeWrites(rng), std::chrono::microseconds(delay(rng)));
+        ASSERT_EQ(failure, "");
 
         const std::optional<std::string> content = AtomicFile::Read(file);
         ASSERT_TRUE(content == a || content == b) << "kill " << kills << " left " << (content ? content->size() : 0)

@@ -20,6 +20,7 @@
 #include "game/data/SaveData_Account.h"
 #include "game/data/SaveData_Stage.h"
 #include "studio/core/FileSaveUtil.h"
+#include "tests/support/KillMidWrite.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace Slime::Common::SaveData {
@@ -296,34 +297,15 @@ TEST_F(SaveDataBaseTest, KillingTheWriterAtAnyMomentLeavesTheOldOrTheNewRecord) 
     const auto deadline = Clock::now() + std::chrono::milliseconds(4500);
     int kills = 0, sawA = 0, sawB = 0;
     for (; kills < 300 && Clock::now() < deadline; ++kills) {
-        int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(ready[0]);
-            for (int n = 0; n < 100000; ++n) {
+        const std::string failure = KillMidWrite(
+            [&](int n) {
                 setVersion(n % 2 == 0);
                 account.Save();
                 stage.Save();
-                const char done = 1;
-                if (::write(ready[1], &done, 1) != 1) ::_exit(1);
-            }
-            ::_exit(0);
-        }
-        ::close(ready[1]);
-        bool started = true;
-        for (int n = wholeWrites(rng); n > 0 && started; --n) {
-            char done = 0;
-            started = ::read(ready[0], &done, 1) == 1;
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(delay(rng)));
-        ::kill(child, SIGKILL);
-        ::close(ready[0]);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(started) << "the writer failed before finishing its first writes";
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer failed or finished";
+                return true;
+            },
+            100000, wholeWrites(rng), std::chrono::microseconds(delay(rng)));
+        ASSERT_EQ(failure, "");
 
         const std::string accountText = FileSaveUtil::Load("save_account");
         const std::string stageText = FileSaveUtil::Load("save_stage");
