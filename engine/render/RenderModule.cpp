@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
 
 namespace Engine {
 
@@ -23,6 +24,8 @@ void RenderModule::Register(MeshRenderer& renderer) { _renderers.Add(renderer); 
 void RenderModule::Unregister(MeshRenderer& renderer) { _renderers.Remove(renderer); }
 void RenderModule::Register(Light& light) { _lights.Add(light); }
 void RenderModule::Unregister(Light& light) { _lights.Remove(light); }
+void RenderModule::Register(Outline& outline) { _outlines.Add(outline); }
+void RenderModule::Unregister(Outline& outline) { _outlines.Remove(outline); }
 
 std::vector<Camera*> RenderModule::SortedCameras() {
     std::vector<Camera*> cameras;

@@ -23,6 +23,7 @@ namespace Engine {
 class Camera;
 class Light;
 class MeshRenderer;
+class Outline;
 
 class RenderModule : public EngineModule {
 public:
@@ -39,10 +40,14 @@ public:
     void Unregister(MeshRenderer& renderer);
     void Register(Light& light);
     void Unregister(Light& light);
+    void Register(Outline& outline);
+    void Unregister(Outline& outline);
     // Enabled cameras, lowest depth first.
     std::vector<Camera*> SortedCameras();
     template <class Fn>
     void ForEachRenderer(Fn&& fn) { _renderers.ForEach(fn); }
+    template <class Fn>
+    void ForEachOutline(Fn&& fn) { _outlines.ForEach(fn); }
     // The directional light that lights the scene: the first enabled one.
     Light* mainLight();
 
@@ -75,6 +80,7 @@ private:
     RegisteredList<Camera> _cameras;
     RegisteredList<MeshRenderer> _renderers;
     RegisteredList<Light> _lights;
+    RegisteredList<Outline> _outlines;
     std::unique_ptr<RenderBackend> _backend;
     std::vector<std::unique_ptr<Mesh>> _primitives;
     float _shadowDistance = 150.0f;

@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
 #include "engine/serialize/TypeRegistry.h"
 
 namespace Engine {
@@ -13,6 +14,7 @@ void RegisterRenderTypes(TypeRegistry& types) {
     types.Register<Camera>("Camera");
     types.Register<MeshFilter>("MeshFilter");
     types.Register<MeshRenderer>("MeshRenderer");
+    types.Register<Outline>("Outline");
     types.Register<Light>("Light");
     types.Register<Material>("Material");
 }
