@@ -12,6 +12,8 @@
 #include "engine/serialize/JsonReader.h"
 #include "engine/serialize/ObjectBuilder.h"
 #include "engine/serialize/TypeRegistry.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteSheet.h"
 
 namespace Engine {
 
@@ -134,6 +136,45 @@ AudioClip* AssetDatabase::LoadAudio(std::string_view path) {
     return nullptr;
 }
 
+Sprite* AssetDatabase::LoadSprite(std::string_view path, bool logMissing) {
+    bool known = false;
+    if (Object* cached = Cached(path, known); known) return dynamic_cast<Sprite*>(cached);
+    std::filesystem::path file = _contentDir / std::filesystem::path(std::string(path));
+    file += ".png";
+    std::error_code ec;
+    if (!SafePath(path) || !std::filesystem::is_regular_file(file, ec)) {
+        if (logMissing) Debug::LogError("[AssetDatabase] no sprite '" + std::string(path) + "' (" + file.string() + ").");
+        return nullptr;
+    }
+    std::unique_ptr<Sprite> sprite = Sprite::LoadPng(file);
+    if (sprite) sprite->SetName(file.stem().string());
+    return static_cast<Sprite*>(Store(path, std::move(sprite)));
+}
+
+SpriteSheet* AssetDatabase::LoadSpriteSheet(std::string_view path, bool logMissing) {
+    bool known = false;
+    if (Object* cached = Cached(path, known); known) return dynamic_cast<SpriteSheet*>(cached);
+    auto file = FileOf(path, false);
+    if (!file) {
+        if (logMissing) Debug::LogError("[AssetDatabase] no sprite sheet '" + std::string(path) + "'.");
+        return nullptr;
+    }
+    auto doc = ReadJson(*file);
+    if (!doc) return static_cast<SpriteSheet*>(Store(path, nullptr));
+    const auto texturePath = doc->is_object() ? doc->find("texture") : doc->end();
+    if (texturePath == doc->end() || !texturePath->is_string()) {
+        Debug::LogError("[AssetDatabase] " + file->string() + ": a sprite sheet needs \"texture\", the path of its image.");
+        return static_cast<SpriteSheet*>(Store(path, nullptr));
+    }
+    const std::string texture = texturePath->get<std::string>();
+    const Sprite* image = texture == path ? nullptr : LoadSprite(texture, true);
+    std::unique_ptr<SpriteSheet> sheet = image ? SpriteSheet::FromJson(*doc, *image, file->string()) : nullptr;
+    if (!image && texture == path)
+        Debug::LogError("[AssetDatabase] " + file->string() + ": the sheet's image needs a path of its own.");
+    if (sheet) sheet->SetName(file->stem().string());
+    return static_cast<SpriteSheet*>(Store(path, std::move(sheet)));
+}
+
 Object* AssetDatabase::LoadSettings(std::string_view path, const SerializedType& type) {
     bool known = false;
     if (Object* cached = Cached(path, known); known) return cached;
@@ -167,6 +208,8 @@ Object* AssetDatabase::Load(std::string_view path, const std::type_info& type) {
     if (type == typeid(GameObject)) return LoadPrefab(path);
     if (type == typeid(TextAsset)) return LoadText(path);
     if (type == typeid(AudioClip)) return LoadAudio(path);
+    if (type == typeid(Sprite)) return LoadSprite(path);
+    if (type == typeid(SpriteSheet)) return LoadSpriteSheet(path);
     if (type != typeid(Object)) {
         const SerializedType* t = Runtime::Current().Types().Find(std::type_index(type));
         if (t && !t->isComponent) return LoadSettings(path, *t);

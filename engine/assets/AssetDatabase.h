@@ -2,7 +2,7 @@
 //
 // A path has no extension and uses '/' ("Settings/StageGlobalSettings", "text/statics/versions").
 // Prefabs and settings assets are JSON files; text assets may be .json, .txt, .csv or .bytes;
-// audio clips are .wav or .ogg.
+// audio clips are .wav or .ogg; sprites are .png; sprite sheets are JSON naming their image.
 // A missing asset gives nullptr without a log line (callers decide how bad that is); a broken
 // one is logged once, with the file and the place, and gives nullptr too.
 #pragma once
@@ -24,6 +24,8 @@ class GameObject;
 class TextAsset;
 class AudioClip;
 class SerializedType;
+class Sprite;
+class SpriteSheet;
 
 class AssetDatabase {
 public:
@@ -33,6 +35,9 @@ public:
     GameObject* LoadPrefab(std::string_view path);
     TextAsset* LoadText(std::string_view path);
     AudioClip* LoadAudio(std::string_view path);
+    // Missing ones are logged when `logMissing` (a broken one always is).
+    Sprite* LoadSprite(std::string_view path, bool logMissing = false);
+    SpriteSheet* LoadSpriteSheet(std::string_view path, bool logMissing = false);
     // A settings asset of the registered type `type` (or of the subclass its "$type" names).
     Object* LoadSettings(std::string_view path, const SerializedType& type);
     // Dispatches on the type asked for; Object asks for whatever the file is.

@@ -4,7 +4,10 @@
 //   auto* settings = Resources::Load<StageGlobalSettings>("Settings/StageGlobalSettings");
 //   auto* text = Resources::Load<TextAsset>("text/statics/versions");
 //
-// Assets are cached: loading a path twice gives the same object. Keep Refs to them.
+//   Sprite* coin = Resources::Load<Sprite>("UI/Icons/Coin");        // content/UI/Icons/Coin.png
+//
+// Assets are cached: loading a path twice gives the same object. Keep Refs to them. A missing
+// sprite or sprite sheet is logged (the UI has nothing to show); other missing assets are not.
 #pragma once
 
 #include <string_view>
@@ -27,6 +30,10 @@ public:
         } else if constexpr (std::is_base_of_v<Component, T>) {
             GameObject* prefab = db.LoadPrefab(path);
             return prefab ? prefab->GetComponent<T>() : nullptr;
+        } else if constexpr (std::is_same_v<T, Sprite>) {
+            return db.LoadSprite(path, true);
+        } else if constexpr (std::is_same_v<T, SpriteSheet>) {
+            return db.LoadSpriteSheet(path, true);
         } else {
             return dynamic_cast<T*>(db.Load(path, typeid(T)));
         }

@@ -28,6 +28,11 @@ public:
 
     size_t systemCount() const { return _systems.size(); }
     size_t trailCount() const { return _trails.size(); }
+    // The enabled systems and trails, for the renderer.
+    template <class Fn>
+    void ForEachSystem(Fn&& fn) { _systems.ForEach(fn); }
+    template <class Fn>
+    void ForEachTrail(Fn&& fn) { _trails.ForEach(fn); }
 
 private:
     RegisteredList<ParticleSystem> _systems;

@@ -1,5 +1,8 @@
-// MeshFilter: which mesh the object's MeshRenderer draws: one of the built-in shapes.
+// MeshFilter: which mesh the object's MeshRenderer draws: a built-in shape by name ("Cube") or a
+// mesh of the content folder by reference ("@Meshes/Bench" reads content/Meshes/Bench.obj).
 #pragma once
+
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/render/PrimitiveType.h"
@@ -8,8 +11,11 @@ namespace Engine {
 
 class MeshFilter : public Component {
 public:
-    PrimitiveType primitive() const { return _mesh; }
-    void SetPrimitive(PrimitiveType type) { _mesh = type; }
+    const std::string& meshName() const { return _mesh; }
+    void SetMeshName(std::string name) { _mesh = std::move(name); }
+    // The built-in shape named, or Cube when the filter names a content mesh.
+    PrimitiveType primitive() const;
+    void SetPrimitive(PrimitiveType type) { _mesh = std::string(ToString(type)); }
 
     template <class A>
     void Serialize(A& a) {
@@ -17,7 +23,7 @@ public:
     }
 
 private:
-    PrimitiveType _mesh = PrimitiveType::Cube;
+    std::string _mesh = "Cube";
 };
 
 }  // namespace Engine

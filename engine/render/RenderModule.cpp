@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 
@@ -45,14 +47,9 @@ Light* RenderModule::mainLight() {
 
 void RenderModule::SetShadowDistance(float distance) { _shadowDistance = std::max(0.0f, distance); }
 
-const Mesh& RenderModule::Primitive(PrimitiveType type) {
-    const auto index = static_cast<size_t>(type);
-    if (_primitives.size() <= index) _primitives.resize(index + 1);
-    if (!_primitives[index]) {
-        _primitives[index] = std::make_unique<Mesh>(Mesh::Create(type));
-        _primitives[index]->id = static_cast<uint32_t>(index + 1);
-    }
-    return *_primitives[index];
+const Mesh& RenderModule::MeshOf(const MeshFilter& filter) {
+    Runtime* runtime = Runtime::TryCurrent();
+    return _meshes.Find(filter.meshName(), runtime ? runtime->Assets().contentDir() : std::filesystem::path());
 }
 
 void RenderModule::Render() {

@@ -13,6 +13,7 @@
 #include "engine/core/RegisteredList.h"
 #include "engine/math/Color.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshLibrary.h"
 #include "engine/render/PrimitiveType.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderStats.h"
@@ -22,6 +23,7 @@ namespace Engine {
 
 class Camera;
 class Light;
+class MeshFilter;
 class MeshRenderer;
 class Outline;
 
@@ -58,7 +60,9 @@ public:
     void SetAmbientLight(Color color) { _ambientLight = color; }
 
     // The shared mesh of a built-in shape, made on first use.
-    const Mesh& Primitive(PrimitiveType type);
+    const Mesh& Primitive(PrimitiveType type) { return _meshes.Primitive(type); }
+    // The mesh a filter names (see MeshLibrary: unknown or broken meshes draw as the cube).
+    const Mesh& MeshOf(const MeshFilter& filter);
 
     // ---- Drawing ---------------------------------------------------------------------------------
     void SetBackend(std::unique_ptr<RenderBackend> backend) { _backend = std::move(backend); }
@@ -75,6 +79,9 @@ public:
 
     // After each camera has rendered.
     Event<Camera&> cameraRendered;
+    // Raised by the drawing backend once per frame, after everything else is drawn and before the
+    // frame is read back, with the drawable size: developer overlays draw here.
+    Event<int, int> drawOverlay;
 
 private:
     RegisteredList<Camera> _cameras;
@@ -82,7 +89,7 @@ private:
     RegisteredList<Light> _lights;
     RegisteredList<Outline> _outlines;
     std::unique_ptr<RenderBackend> _backend;
-    std::vector<std::unique_ptr<Mesh>> _primitives;
+    MeshLibrary _meshes;
     float _shadowDistance = 150.0f;
     Color _ambientLight{0.4f, 0.4f, 0.45f, 1.0f};
     RenderStats _stats;

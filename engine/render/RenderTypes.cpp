@@ -6,6 +6,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/serialize/TypeRegistry.h"
 
 namespace Engine {
@@ -17,6 +18,7 @@ void RegisterRenderTypes(TypeRegistry& types) {
     types.Register<Outline>("Outline");
     types.Register<Light>("Light");
     types.Register<Material>("Material");
+    types.Register<ParticleSystemRenderer>("ParticleSystemRenderer");
 }
 
 }  // namespace Engine

@@ -134,8 +134,10 @@ bool SdlInputSource::Translate(const SDL_Event& event, std::vector<InputEvent>& 
 
 void SdlInputSource::Poll(std::vector<InputEvent>& out) {
     SDL_Event event;
-    while (SDL_PollEvent(&event))
+    while (SDL_PollEvent(&event)) {
+        if (_filter && _filter(event) && event.type != SDL_WINDOWEVENT && event.type != SDL_QUIT) continue;
         if (!Translate(event, out)) _windowEvents->push_back(event);
+    }
 }
 
 }  // namespace Engine

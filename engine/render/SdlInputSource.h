@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,9 @@ public:
     bool touchSupported() const override { return SDL_GetNumTouchDevices() > 0; }
     bool mousePresent() const override { return true; }
 
+    // An event the filter returns true for is kept from the game (the developer overlay's
+    // mouse and keys); every event is offered to it first.
+    void SetEventFilter(std::function<bool(const SDL_Event&)> filter) { _filter = std::move(filter); }
     // Translates one SDL event; false when it is not an input event.
     bool Translate(const SDL_Event& event, std::vector<InputEvent>& out);
     static KeyCode ToKeyCode(SDL_Keycode key);
@@ -33,6 +37,7 @@ private:
     std::shared_ptr<std::vector<SDL_Event>> _windowEvents;
     std::vector<SDL_FingerID> _fingers;  // index = the engine's finger id; 0 marks a free slot
     std::vector<bool> _fingerUsed;
+    std::function<bool(const SDL_Event&)> _filter;
 };
 
 }  // namespace Engine

@@ -14,6 +14,7 @@ class Object;
 class JsonReader;
 class JsonWriter;
 class CloneContext;
+class FieldInspector;
 
 class SerializedType {
 public:
@@ -25,6 +26,8 @@ public:
     std::function<void(Object&, JsonReader&)> read;
     std::function<void(const Object&, JsonWriter&)> write;
     std::function<void(Object& dst, const Object& src, CloneContext&)> copy;
+    // Lists the fields for the developer inspector.
+    std::function<void(Object&, FieldInspector&)> inspect;
 };
 
 }  // namespace Engine

@@ -23,6 +23,19 @@ bool Canvas::isRootCanvas() const {
     return !parent || !parent->gameObject().GetComponentInParent<Canvas>();
 }
 
+Canvas* Canvas::rootCanvas() const {
+    Canvas* root = const_cast<Canvas*>(this);
+    for (const Transform* t = transform().parent(); t; t = t->parent())
+        if (auto* c = t->gameObject().GetComponent<Canvas>(); c && c->enabled()) root = c;
+    return root;
+}
+
+Camera* Canvas::eventCamera() const {
+    const Canvas* root = rootCanvas();
+    if (root->_renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
+    return root->_worldCamera ? root->_worldCamera.get() : Camera::main();
+}
+
 RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
 
 void Canvas::Refresh() {

@@ -22,6 +22,11 @@ bool Graphic::Raycast(Vector2 screenPoint) const {
     return rt && rt->ContainsWorldPoint(screenPoint);
 }
 
+bool Graphic::RaycastWorld(const Vector3& worldPoint) const {
+    const RectTransform* rt = rectTransform();
+    return rt && rt->ContainsWorldPosition(worldPoint);
+}
+
 UIDrawItem Graphic::BaseItem() const {
     UIDrawItem item;
     if (const RectTransform* rt = rectTransform()) item.corners = rt->GetWorldCorners();

@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/ui/UIDrawItem.h"
 
 namespace Engine {
@@ -34,6 +35,8 @@ public:
 
     // Whether a screen point (overlay canvas world units) hits this graphic, masks included.
     virtual bool Raycast(Vector2 screenPoint) const;
+    // Whether a point on a world-space canvas's plane hits this graphic, masks included.
+    virtual bool RaycastWorld(const Vector3& worldPoint) const;
     // Appends what the renderer draws for this graphic.
     virtual void CollectDraw(std::vector<UIDrawItem>& out) const;
 

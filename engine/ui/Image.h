@@ -34,7 +34,7 @@ public:
     void Serialize(A& a) {
         MaskableGraphic::Serialize(a);
         a.Field("sprite", _sprite);
-        a.Field("type", _imageType);
+        a.Field("imageType", _imageType);
         a.Field("fillMethod", _fillMethod);
         a.Field("fillAmount", _fillAmount);
         a.Field("fillClockwise", _fillClockwise);

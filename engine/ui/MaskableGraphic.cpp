@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine {
 
@@ -30,6 +31,16 @@ bool MaskableGraphic::Raycast(Vector2 screenPoint) const {
     Rect clip;
     if (ClipRect(clip) && !clip.Contains(screenPoint)) return false;
     return Graphic::Raycast(screenPoint);
+}
+
+bool MaskableGraphic::RaycastWorld(const Vector3& worldPoint) const {
+    if (_maskable)
+        for (const Transform* t = &transform(); t; t = t->parent()) {
+            const RectMask2D* mask = t->gameObject().GetComponent<RectMask2D>();
+            const auto* rt = dynamic_cast<const RectTransform*>(t);
+            if (mask && mask->isActiveAndEnabled() && rt && !rt->ContainsWorldPosition(worldPoint)) return false;
+        }
+    return Graphic::RaycastWorld(worldPoint);
 }
 
 UIDrawItem MaskableGraphic::MaskedItem() const {

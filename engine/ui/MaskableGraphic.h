@@ -15,6 +15,7 @@ public:
     bool ClipRect(Rect& out) const;
 
     bool Raycast(Vector2 screenPoint) const override;
+    bool RaycastWorld(const Vector3& worldPoint) const override;
     void CollectDraw(std::vector<UIDrawItem>& out) const override;
 
     template <class A>

@@ -130,6 +130,12 @@ bool RectTransform::ContainsWorldPoint(Vector2 worldPoint) const {
     return rect().Contains({local.x, local.y});
 }
 
+bool RectTransform::ContainsWorldPosition(const Vector3& worldPosition) const {
+    Sync();
+    const Vector3 local = InverseTransformPoint(worldPosition);
+    return rect().Contains({local.x, local.y});
+}
+
 void RectTransform::CopyLayoutFrom(const RectTransform& other) {
     _anchorMin = other._anchorMin;
     _anchorMax = other._anchorMax;

@@ -47,6 +47,8 @@ public:
     Vector3 worldPosition() const;
     // Whether a world-space point falls inside the rectangle (projected on its plane).
     bool ContainsWorldPoint(Vector2 worldPoint) const;
+    // Whether a point in space, brought onto the rectangle's plane along its normal, falls inside.
+    bool ContainsWorldPosition(const Vector3& worldPosition) const;
 
     template <class A>
     void Serialize(A& a) {

@@ -1,6 +1,7 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace Engine {
@@ -15,14 +16,14 @@ bool Selectable::IsInteractable() const { return _interactable && CanvasGroup::E
 void Selectable::SetTargetGraphic(Graphic* g) {
     if (Graphic* old = _targetGraphic.get(); old && old != g) old->SetTintColor(Color::white());
     _targetGraphic = Ref<Graphic>(g);
-    ApplyTransition();
+    ApplyTransition(true);
 }
 
 void Selectable::Awake() {
     if (!_targetGraphic) _targetGraphic = Ref<Graphic>(gameObject().GetComponent<Graphic>());
 }
 
-void Selectable::OnEnable() { ApplyTransition(); }
+void Selectable::OnEnable() { ApplyTransition(true); }
 
 void Selectable::OnDisable() {
     _pressed = false;
@@ -30,7 +31,13 @@ void Selectable::OnDisable() {
     if (Graphic* g = _targetGraphic.get()) g->SetTintColor(Color::white());
 }
 
-void Selectable::Update() { ApplyTransition(); }
+void Selectable::Update() {
+    ApplyTransition();
+    Graphic* g = _targetGraphic.get();
+    if (!g || _fadeElapsed >= _fadeDuration) return;
+    _fadeElapsed += Time::unscaledDeltaTime();
+    g->SetTintColor(Color::Lerp(_fadeFrom, _fadeTo, _fadeElapsed / _fadeDuration));
+}
 
 void Selectable::OnPointerDown(PointerEventData& eventData) {
     if (eventData.button() != PointerEventData::InputButton::Left) return;
@@ -54,13 +61,23 @@ void Selectable::OnPointerExit(PointerEventData&) {
     ApplyTransition();
 }
 
-void Selectable::ApplyTransition() {
+void Selectable::ApplyTransition(bool instant) {
     Graphic* g = _targetGraphic.get();
     if (!g) return;
-    if (!IsInteractable()) g->SetTintColor(_disabledColor);
-    else if (_pressed) g->SetTintColor(_pressedColor);
-    else if (_hovered) g->SetTintColor(_highlightedColor);
-    else g->SetTintColor(_normalColor);
+    const Color target = !IsInteractable() ? _disabledColor
+                         : _pressed        ? _pressedColor
+                         : _hovered        ? _highlightedColor
+                                           : _normalColor;
+    if (instant || _fadeDuration <= 0) {
+        g->SetTintColor(target);
+        _fadeFrom = _fadeTo = target;
+        _fadeElapsed = _fadeDuration;
+        return;
+    }
+    if (target == _fadeTo) return;
+    _fadeFrom = g->tintColor();
+    _fadeTo = target;
+    _fadeElapsed = 0;
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 // Selectable: the base of controls: interactable (also off when a canvas group above says so),
 // and a colour-tint transition on its target graphic for the normal, highlighted, pressed and
-// disabled states. Tints apply at once (no fade).
+// disabled states. A change of state fades the tint from where it is to the new state's colour
+// over fadeDuration seconds of unscaled time (at once when 0, and on enable).
 #pragma once
 
 #include "engine/core/Component.h"
@@ -34,6 +35,8 @@ public:
     void SetPressedColor(Color c) { _pressedColor = c; }
     Color disabledColor() const { return _disabledColor; }
     void SetDisabledColor(Color c) { _disabledColor = c; }
+    float fadeDuration() const { return _fadeDuration; }
+    void SetFadeDuration(float seconds) { _fadeDuration = seconds > 0 ? seconds : 0; }
     bool isPressed() const { return _pressed && IsInteractable(); }
     bool isHighlighted() const { return _hovered && IsInteractable(); }
 
@@ -55,11 +58,12 @@ public:
         a.Field("highlightedColor", _highlightedColor);
         a.Field("pressedColor", _pressedColor);
         a.Field("disabledColor", _disabledColor);
+        a.Field("fadeDuration", _fadeDuration);
     }
 
 protected:
-    // The tint for the current state, applied to the target graphic.
-    void ApplyTransition();
+    // Fades (or, `instant`, sets) the target graphic's tint towards the current state's colour.
+    void ApplyTransition(bool instant = false);
 
 private:
     bool _interactable = true;
@@ -68,8 +72,12 @@ private:
     Color _highlightedColor{0.96f, 0.96f, 0.96f, 1};
     Color _pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color _disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    float _fadeDuration = 0.1f;
     bool _pressed = false;
     bool _hovered = false;
+    Color _fadeFrom = Color::white();
+    Color _fadeTo = Color::white();
+    float _fadeElapsed = 0;
 };
 
 }  // namespace Engine

@@ -7,6 +7,19 @@
 
 namespace Engine {
 
+void Slider::SetDirection(SliderDirection d) {
+    _direction = d;
+    UpdateVisuals();
+}
+
+int Slider::axis() const {
+    return _direction == SliderDirection::BottomToTop || _direction == SliderDirection::TopToBottom ? 1 : 0;
+}
+
+bool Slider::reversed() const {
+    return _direction == SliderDirection::RightToLeft || _direction == SliderDirection::TopToBottom;
+}
+
 void Slider::SetMinValue(float v) {
     _minValue = v;
     Set(_value, true);
@@ -63,13 +76,20 @@ void Slider::OnEnable() {
 
 void Slider::UpdateVisuals() {
     const float n = normalizedValue();
+    const int i = axis();
+    const float at = reversed() ? 1 - n : n;
     if (RectTransform* fill = _fillRect.get()) {
-        fill->SetAnchorMin({0, fill->anchorMin().y});
-        fill->SetAnchorMax({n, fill->anchorMax().y});
+        Vector2 lo = fill->anchorMin(), hi = fill->anchorMax();
+        lo[i] = reversed() ? at : 0;
+        hi[i] = reversed() ? 1 : at;
+        fill->SetAnchorMin(lo);
+        fill->SetAnchorMax(hi);
     }
     if (RectTransform* handle = _handleRect.get()) {
-        handle->SetAnchorMin({n, handle->anchorMin().y});
-        handle->SetAnchorMax({n, handle->anchorMax().y});
+        Vector2 lo = handle->anchorMin(), hi = handle->anchorMax();
+        lo[i] = hi[i] = at;
+        handle->SetAnchorMin(lo);
+        handle->SetAnchorMax(hi);
     }
 }
 
@@ -88,10 +108,13 @@ void Slider::UpdateDrag(const PointerEventData& eventData) {
     if (!container) container = dynamic_cast<const RectTransform*>(&transform());
     if (!container) return;
     const Rect r = container->rect();
-    if (r.width <= 0) return;
+    const int i = axis();
+    const float length = i == 0 ? r.width : r.height;
+    if (length <= 0) return;
     const Vector2 point = eventData.position();
     const Vector3 local = container->InverseTransformPoint({point.x, point.y, container->position().z});
-    SetNormalizedValue((local.x - r.xMin()) / r.width);
+    const float t = ((i == 0 ? local.x : local.y) - (i == 0 ? r.xMin() : r.yMin())) / length;
+    SetNormalizedValue(reversed() ? 1 - t : t);
 }
 
 }  // namespace Engine

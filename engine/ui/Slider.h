@@ -1,7 +1,7 @@
-// Slider: a value between minValue and maxValue chosen by pressing or dragging along the slider
-// (left to right). The fill rect's right anchor and the handle's horizontal anchors follow the
-// normalised value; the pointer is measured against the handle's parent rectangle (or the fill's,
-// or the slider's own).
+// Slider: a value between minValue and maxValue chosen by pressing or dragging along the slider,
+// in its direction (the minimum at the start edge). Along that axis the fill rect's anchors span
+// from the start edge to the normalised value and the handle's anchors sit at it; the pointer is
+// measured against the handle's parent rectangle (or the fill's, or the slider's own).
 #pragma once
 
 #include "engine/core/Event.h"
@@ -9,6 +9,7 @@
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/SliderDirection.h"
 
 namespace Engine {
 
@@ -16,6 +17,8 @@ class Slider : public Selectable, public IDragHandler {
 public:
     Event<float> onValueChanged;
 
+    SliderDirection direction() const { return _direction; }
+    void SetDirection(SliderDirection d);
     float minValue() const { return _minValue; }
     void SetMinValue(float v);
     float maxValue() const { return _maxValue; }
@@ -40,6 +43,7 @@ public:
     template <class A>
     void Serialize(A& a) {
         Selectable::Serialize(a);
+        a.Field("direction", _direction);
         a.Field("minValue", _minValue);
         a.Field("maxValue", _maxValue);
         a.Field("wholeNumbers", _wholeNumbers);
@@ -54,6 +58,10 @@ private:
     void UpdateVisuals();
     void UpdateDrag(const PointerEventData& eventData);
 
+    int axis() const;
+    bool reversed() const;
+
+    SliderDirection _direction = SliderDirection::LeftToRight;
     float _minValue = 0;
     float _maxValue = 1;
     bool _wholeNumbers = false;

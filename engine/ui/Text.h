@@ -1,6 +1,6 @@
 // Text: a run of UTF-8 text drawn in the default font at fontSize pixels, aligned in its rectangle
 // and wrapped at its width (or left to overflow). Rich text: "<sprite=N>" shows sprite N of the
-// text's sprite sheet, one em wide; <b>, <i>, <color=...>, <size=...> and their closing tags take
+// text's sprite sheet (the sprite asset's, when set), one em wide; <b>, <i>, <color=...>, <size=...> and their closing tags take
 // no room. preferredWidth / preferredHeight are measured with the font's real metrics.
 #pragma once
 
@@ -8,7 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/ui/MaskableGraphic.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteSheet.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextLine.h"
 
@@ -27,6 +30,12 @@ public:
     void SetWrapping(bool wrap) { _wrapping = wrap; }
     bool supportRichText() const { return _richText; }
     void SetSupportRichText(bool v) { _richText = v; }
+    // The sprites "<sprite=N>" shows, by index N: the sprite asset's when one is set, else the
+    // list given sprite by sprite.
+    const std::vector<Ref<Sprite>>& spriteSheet() const { return _spriteAsset ? _spriteAsset->sprites() : _spriteSheet; }
+    void SetSpriteSheet(std::vector<Ref<Sprite>> sprites) { _spriteSheet = std::move(sprites); }
+    SpriteSheet* spriteAsset() const { return _spriteAsset.get(); }
+    void SetSpriteAsset(SpriteSheet* sheet) { _spriteAsset = Ref<SpriteSheet>(sheet); }
 
     // The width of the longest line, unwrapped.
     float preferredWidth() const;
@@ -45,6 +54,8 @@ public:
         a.Field("alignment", _alignment);
         a.Field("wrapping", _wrapping);
         a.Field("richText", _richText);
+        a.Field("spriteSheet", _spriteSheet);
+        a.Field("spriteAsset", _spriteAsset);
     }
 
 private:
@@ -53,6 +64,8 @@ private:
     TextAnchor _alignment = TextAnchor::UpperLeft;
     bool _wrapping = true;
     bool _richText = true;
+    std::vector<Ref<Sprite>> _spriteSheet;
+    Ref<SpriteSheet> _spriteAsset;
 };
 
 }  // namespace Engine

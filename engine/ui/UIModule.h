@@ -1,6 +1,7 @@
 // UIModule: the UI's part in the frame. Right after input is polled it fits the canvases to the
 // screen and lets the current event system deliver pointer events; before drawing it fits them
-// again and lists what the 2D renderer draws. It also answers raycasts against the UI.
+// again and lists what the 2D renderer draws. Each fitting also lays out the canvases (content size
+// fitters and layout groups, parents first). It also answers raycasts against the UI.
 #pragma once
 
 #include <vector>
@@ -28,13 +29,14 @@ public:
     // The first enabled event system, or nullptr.
     EventSystem* currentEventSystem() const;
 
-    // Root canvases in drawing order: sortingOrder ascending, then the order they were enabled.
+    // Root canvases and nested ones that override sorting, in drawing order: sortingOrder
+    // ascending, then the order they were enabled.
     std::vector<Canvas*> SortedCanvases() const;
     void RefreshCanvases();
     // The raycast-target graphics under a screen point, topmost first, that no canvas group
-    // stops from blocking.
+    // stops from blocking. World-space canvases are hit through their event camera.
     std::vector<Graphic*> RaycastAll(Vector2 screenPoint) const;
-    // Every graphic to draw, canvas by canvas, back to front.
+    // Every graphic to draw, canvas by canvas, back to front; each item names its root canvas.
     std::vector<UIDrawItem> BuildDrawList() const;
 
 private:

@@ -34,7 +34,8 @@ protected:
         cam->transform().SetPosition({0, 0, -10});
         cam->SetClearFlags(CameraClearFlags::SolidColor);
         cam->SetBackgroundColor({0, 0, 1, 1});
-        GameObject::Create("Light")->AddComponent<Light>()->transform().SetRotation(Quaternion::Euler(0, 0, 0));
+        light = GameObject::Create("Light")->AddComponent<Light>();
+        light->transform().SetRotation(Quaternion::Euler(0, 0, 0));
     }
     Material& MakeMaterial(Color color) {
         materials.push_back(std::make_unique<Material>());
@@ -49,9 +50,11 @@ protected:
         go->AddComponent<MeshRenderer>()->SetSharedMaterial(&material);
     }
     std::vector<std::unique_ptr<Material>> materials;
+    Light* light = nullptr;
 };
 
 TEST_F(GlRendererTest, SharedMeshAndMaterialDrawInOneCall) {
+    light->SetShadowStrength(0);
     Material& red = MakeMaterial({1, 0, 0, 1});
     Material& green = MakeMaterial({0, 1, 0, 1});
     for (int i = 0; i < 100; ++i) Add(PrimitiveType::Cube, red, {static_cast<float>(i % 10) - 5, static_cast<float>(i / 10) - 5, 20}, 0.5f);
@@ -62,6 +65,47 @@ TEST_F(GlRendererTest, SharedMeshAndMaterialDrawInOneCall) {
     EXPECT_EQ(stats.drawCalls, 3);
     const int64_t sphere = Mesh::Create(PrimitiveType::Sphere).triangleCount();
     EXPECT_EQ(stats.triangles, 100 * 12 + 70 * sphere);
+}
+
+TEST_F(GlRendererTest, ShadowsAddOneDepthCallPerCasterMeshAndBlendedSurfacesCastNone) {
+    Material& red = MakeMaterial({1, 0, 0, 1});
+    Material& glass = MakeMaterial({1, 1, 1, 0.5f});
+    glass.SetAlphaBlend(true);
+    for (int i = 0; i < 10; ++i) Add(PrimitiveType::Cube, red, {static_cast<float>(i) - 5, 0, 20}, 0.5f);
+    for (int i = 0; i < 10; ++i) Add(PrimitiveType::Sphere, red, {static_cast<float>(i) - 5, 2, 20}, 0.5f);
+    for (int i = 0; i < 10; ++i) Add(PrimitiveType::Cylinder, glass, {static_cast<float>(i) - 5, -2, 20}, 0.5f);
+    Frames(1);
+    const RenderStats& stats = RenderModule::Find()->stats();
+    EXPECT_EQ(stats.drawCalls, 3 + 2);
+    const int64_t sphere = Mesh::Create(PrimitiveType::Sphere).triangleCount();
+    const int64_t cylinder = Mesh::Create(PrimitiveType::Cylinder).triangleCount();
+    EXPECT_EQ(stats.triangles, 2 * (10 * 12 + 10 * sphere) + 10 * cylinder);
+}
+
+TEST_F(GlRendererTest, RenderersOutOfViewAreNotDrawn) {
+    light->SetShadowStrength(0);
+    Material& red = MakeMaterial({1, 0, 0, 1});
+    Add(PrimitiveType::Cube, red, {0, 0, 5});
+    Add(PrimitiveType::Cube, red, {0, 0, -20});   // behind the camera
+    Add(PrimitiveType::Cube, red, {60, 0, 5});    // far to the right
+    Add(PrimitiveType::Cube, red, {0, 0, 2000});  // beyond the far plane
+    Frames(1);
+    const RenderStats& stats = RenderModule::Find()->stats();
+    EXPECT_EQ(stats.drawCalls, 1);
+    EXPECT_EQ(stats.triangles, 12);
+}
+
+TEST_F(GlRendererTest, MirroredRenderersStillShowTheirOutside) {
+    Material& white = MakeMaterial({1, 1, 1, 1});
+    Add(PrimitiveType::Cube, white, {0, 0, 0}, 2);
+    GameObject::Find("Shape")->transform().SetLocalScale({-2, 2, 2});
+    ScreenCapture::SetKeepLastFrame(true);
+    Frames(1);
+    const RgbImage image = ScreenCapture::LastFrame();
+    ASSERT_FALSE(image.empty());
+    const uint8_t* centre = image.At(image.width / 2, image.height / 2);
+    EXPECT_GT(centre[0], 240);
+    EXPECT_EQ(centre[0], centre[2]);
 }
 
 TEST_F(GlRendererTest, FacesAwayFromTheLightGetAmbientOnly) {

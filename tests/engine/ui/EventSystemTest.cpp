@@ -217,3 +217,70 @@ TEST_F(EventSystemTest, DrawListFollowsCanvasOrderWithAlphaAndClip) {
     EXPECT_FLOAT_EQ(items[1].fillAmount, 0.4f);
     EXPECT_FLOAT_EQ(items[1].corners[2].x, 200);
 }
+
+TEST_F(EventSystemTest, WorldSpaceCanvasIsHitThroughItsEventCamera) {
+    GameObject* eye = GameObject::Create("Camera");
+    eye->transform().SetPosition({0, 0, -10});
+    auto* camera = eye->AddComponent<Camera>();
+    Canvas* world = MakeCanvas("World");
+    world->SetRenderMode(RenderMode::WorldSpace);
+    world->SetWorldCamera(camera);
+    auto& plane = RectOf(*world);
+    plane.SetSizeDelta({400, 200});
+    plane.SetLocalScale({0.01f, 0.01f, 0.01f});  // 4 x 2 units
+    plane.SetPosition({1, 0.5f, 2});
+    plane.SetRotation(Quaternion::Euler(0, 40, 0));  // turned away: the ray meets it off its centre line
+    Recorded("Left", world->transform(), 0, 0, 200, 200);
+    Recorded("Right", world->transform(), 200, 0, 400, 200);
+
+    const auto screenOf = [&](float localX) {
+        const Vector3 p = plane.TransformPoint({localX, 0, 0});
+        const Vector3 s = camera->WorldToScreenPoint(p);
+        return Vector2{s.x, s.y};
+    };
+    input().Tap(screenOf(-150));
+    RunUntilIdle();
+    input().Tap(screenOf(150));
+    RunUntilIdle();
+    input().Tap(screenOf(250));  // beyond the right edge
+    RunUntilIdle();
+    std::vector<std::string> clicks;
+    for (const std::string& e : Take())
+        if (e.ends_with(":Click")) clicks.push_back(e);
+    EXPECT_EQ(clicks, (Log{"Left:Click", "Right:Click"}));
+
+    world->SetWorldCamera(nullptr);  // and no main camera: nothing to cast from
+    EXPECT_TRUE(rt().FindModule<UIModule>()->RaycastAll(screenOf(-150)).empty());
+}
+
+TEST_F(EventSystemTest, NestedCanvasThatOverridesSortingTakesItsOwnPlace) {
+    Canvas* middle = MakeCanvas("Middle", 5);
+    Recorded("InRoot", canvas->transform(), 0, 0, 100, 100);
+    GameObject* nestedObject = GameObject::CreateUI("Nested", &canvas->transform());
+    auto& nestedRect = static_cast<RectTransform&>(nestedObject->transform());
+    nestedRect.SetAnchorMin({0, 0});
+    nestedRect.SetAnchorMax({1, 1});
+    nestedRect.SetSizeDelta({0, 0});
+    auto* nested = nestedObject->AddComponent<Canvas>();
+    nested->SetSortingOrder(10);
+    Recorded("InNested", nestedObject->transform(), 0, 0, 100, 100);
+    Recorded("InMiddle", middle->transform(), 0, 0, 100, 100);
+    const UIModule& ui = *rt().FindModule<UIModule>();
+    const auto names = [&] {
+        std::vector<std::string> out;
+        for (const Graphic* g : ui.RaycastAll({50, 50})) out.push_back(g->gameObject().name());
+        return out;
+    };
+    EXPECT_EQ(names(), (Log{"InMiddle", "InNested", "InRoot"}));  // without override it sorts with its root
+
+    nested->SetOverrideSorting(true);
+    EXPECT_EQ(names(), (Log{"InNested", "InMiddle", "InRoot"}));
+    std::vector<std::string> drawn;
+    for (const UIDrawItem& item : ui.BuildDrawList()) {
+        drawn.push_back(item.graphic->gameObject().name());
+        if (drawn.back() == "InNested") {
+            EXPECT_EQ(item.canvas.get(), canvas);  // drawn the way its root draws
+        }
+    }
+    EXPECT_EQ(drawn, (Log{"InRoot", "InMiddle", "InNested"}));
+}

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Button.h"
@@ -34,6 +35,7 @@ protected:
 TEST_F(SelectableTest, ButtonClicksAndTintsItsGraphicWhilePressed) {
     Image* image = MakeImage("Button", canvas->transform(), 0, 0, 100, 100);
     auto* button = image->gameObject().AddComponent<Button>();
+    button->SetFadeDuration(0);
     int clicks = 0;
     button->onClick.Add([&] { ++clicks; });
     EXPECT_EQ(button->targetGraphic(), image);
@@ -55,6 +57,7 @@ TEST_F(SelectableTest, ButtonClicksAndTintsItsGraphicWhilePressed) {
 TEST_F(SelectableTest, NonInteractableButtonsAndGroupsDoNotClick) {
     Image* image = MakeImage("Button", canvas->transform(), 0, 0, 100, 100);
     auto* button = image->gameObject().AddComponent<Button>();
+    button->SetFadeDuration(0);
     int clicks = 0;
     button->onClick.Add([&] { ++clicks; });
 
@@ -134,4 +137,60 @@ TEST_F(SelectableTest, SliderFollowsPressAndDragAlongItsTrack) {
     EXPECT_FLOAT_EQ(slider->value(), 6);  // 5.65 rounds to 6
     EXPECT_FLOAT_EQ(values.back(), 6);
     EXPECT_NEAR(slider->normalizedValue(), 0.6f, 1e-5f);
+}
+
+namespace {
+struct DirectionCase {
+    SliderDirection direction;
+    float value;           // after a press at a quarter across and three quarters up
+    Vector2 fillMin, fillMax;
+};
+const DirectionCase kDirections[] = {
+    {SliderDirection::LeftToRight, 0.25f, {0, 0}, {0.25f, 1}},
+    {SliderDirection::RightToLeft, 0.75f, {0.25f, 0}, {1, 1}},
+    {SliderDirection::BottomToTop, 0.75f, {0, 0}, {1, 0.75f}},
+    {SliderDirection::TopToBottom, 0.25f, {0, 0.75f}, {1, 1}},
+};
+}  // namespace
+
+TEST_F(SelectableTest, SliderDirectionsSetTheAxisAndTheStartEdge) {
+    for (const DirectionCase& c : kDirections) {
+        SCOPED_TRACE(std::string(ToString(c.direction)));
+        Image* track = MakeImage("Slider", canvas->transform(), 100, 100, 300, 300);
+        Image* fill = MakeImage("Fill", track->transform(), 0, 0, 0, 0);
+        RectOf(*fill).SetAnchorMin({0, 0});
+        RectOf(*fill).SetAnchorMax({1, 1});
+        auto* slider = track->gameObject().AddComponent<Slider>();
+        slider->SetDirection(c.direction);
+        slider->SetFillRect(&RectOf(*fill));
+        input().Tap({150, 250});
+        RunUntilIdle();
+        EXPECT_NEAR(slider->value(), c.value, 1e-4f);
+        EXPECT_NEAR(RectOf(*fill).anchorMin().x, c.fillMin.x, 1e-4f);
+        EXPECT_NEAR(RectOf(*fill).anchorMin().y, c.fillMin.y, 1e-4f);
+        EXPECT_NEAR(RectOf(*fill).anchorMax().x, c.fillMax.x, 1e-4f);
+        EXPECT_NEAR(RectOf(*fill).anchorMax().y, c.fillMax.y, 1e-4f);
+        Object::DestroyImmediate(&track->gameObject());
+    }
+}
+
+TEST_F(SelectableTest, TintFadesToTheNewStateOverFadeDurationInUnscaledTime) {
+    Image* image = MakeImage("Button", canvas->transform(), 0, 0, 100, 100);
+    auto* button = image->gameObject().AddComponent<Button>();
+    button->SetNormalColor(Color::white());
+    button->SetPressedColor(Color::black());
+    button->SetFadeDuration(0.2f);
+    Time::SetTimeScale(0);  // a paused game still fades its buttons
+    input().PointerDown({50, 50});
+    Frames(1, 0.05);
+    EXPECT_NEAR(image->tintColor().r, 0.75f, 1e-4f);
+    Frames(1, 0.1);
+    EXPECT_NEAR(image->tintColor().r, 0.25f, 1e-4f);
+    input().PointerUp({50, 50});  // back towards highlighted from where the fade got to
+    Frames(1, 0.1);
+    const float highlighted = button->highlightedColor().r;
+    EXPECT_NEAR(image->tintColor().r, 0.25f + (highlighted - 0.25f) * 0.5f, 1e-4f);
+    Frames(3, 0.1);
+    EXPECT_NEAR(image->tintColor().r, highlighted, 1e-5f);
+    Time::SetTimeScale(1);
 }

@@ -1,0 +1,24 @@
+// GlShaderProgram: one linked GLSL program, deleted with the object. A program that does not
+// compile or link is logged with the compiler's words and reads as not ok().
+#pragma once
+
+#include <epoxy/gl.h>
+
+namespace Engine {
+
+class GlShaderProgram {
+public:
+    GlShaderProgram(const char* name, const char* vertexSource, const char* fragmentSource);
+    ~GlShaderProgram();
+    GlShaderProgram(const GlShaderProgram&) = delete;
+    GlShaderProgram& operator=(const GlShaderProgram&) = delete;
+
+    bool ok() const { return _program != 0; }
+    GLuint id() const { return _program; }
+    GLint Uniform(const char* name) const { return _program ? glGetUniformLocation(_program, name) : -1; }
+
+private:
+    GLuint _program = 0;
+};
+
+}  // namespace Engine
