@@ -8,6 +8,7 @@
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "studio/util/FrameHelperView.h"
 
 namespace Quillfern::Util {
 
@@ -31,6 +32,7 @@ void FrameHelper::Init(bool useAvg, int avgCount) {
         return;
     }
     state._comp = comp;
+    FrameHelperView::Attach();
 }
 
 void FrameHelper::Clear() {
