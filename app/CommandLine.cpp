@@ -25,6 +25,9 @@ std::string CommandLine::Usage() {
            "  --frames N          stop after N frames\n"
            "  --seconds S         stop after S simulated seconds\n"
            "  --scene NAME        start in the scene NAME instead of the start scene\n"
+           "  --sandbox STAGE     play the stage STAGE (a stage settings name such as Stage_01) without\n"
+           "                      the game flow: its map, the slime, the camera and the joypad only\n"
+           "  --bot               let the built-in bot play, through the same touch input a player uses\n"
            "  --seed N            seed of the random generator (default 0); runs with one seed repeat exactly\n"
            "  --data-dir DIR      folder for saves, preferences and logs (default $XDG_DATA_HOME/slime)\n"
            "  --content DIR       folder the content is loaded from (default: the installed content)\n"
@@ -61,6 +64,15 @@ bool CommandLine::Parse(const std::vector<std::string>& args, std::string& error
             headless = true;
         } else if (arg == "--dev") {
             dev = true;
+        } else if (arg == "--bot") {
+            bot = true;
+        } else if (arg == "--sandbox") {
+            if (!value(text)) return false;
+            if (text.empty()) {
+                error = "--sandbox needs a stage name, such as Stage_01";
+                return false;
+            }
+            sandbox = text;
         } else if (arg == "--scene") {
             if (!value(text)) return false;
             scene = text;
@@ -108,6 +120,10 @@ bool CommandLine::Parse(const std::vector<std::string>& args, std::string& error
             error = "unknown option '" + arg + "'";
             return false;
         }
+    }
+    if (sandbox && scene) {
+        error = "--sandbox and --scene cannot be used together: the sandbox has its own scene";
+        return false;
     }
     return true;
 }

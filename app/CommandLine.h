@@ -20,7 +20,10 @@ public:
     bool version = false;
     bool headless = false;
     bool dev = false;
+    bool bot = false;
     std::optional<std::string> scene;
+    // A stage settings asset name (a StageData `path`) to play without the game flow.
+    std::optional<std::string> sandbox;
     std::optional<int64_t> frames;
     std::optional<double> seconds;
     uint64_t seed = 0;

@@ -3,6 +3,7 @@
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
+#include "game/flow/SandboxSession.h"
 
 namespace App {
 
@@ -18,6 +19,16 @@ nlohmann::json RunReport::Collect(Engine::Runtime& runtime, uint64_t seed, int64
         {"warnings", log.Count(Engine::LogType::Warning)},
         {"scene", runtime.Scenes().active().name()},
     };
+}
+
+void RunReport::AddSandbox(nlohmann::json& report, Engine::Runtime& runtime) {
+    const auto* session = runtime.Services().Find<Slime::ForSandbox::SandboxSession>();
+    if (!session) return;
+    report["sandbox"] = session->stage;
+    report["level"] = session->level;
+    report["exp"] = session->exp;
+    report["eaten"] = session->eaten;
+    report["prey_total"] = session->total;
 }
 
 bool RunReport::Write(const std::filesystem::path& file, const nlohmann::json& report) {

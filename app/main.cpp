@@ -14,10 +14,12 @@
 #include "app/SavesTool.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
+#include "engine/devtools/DevOverlay.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/ui/Screen.h"
 #include "game/SlimeTypes.h"
+#include "game/flow/SandboxSession.h"
 #include "studio/QuillfernTypes.h"
 
 #ifndef SLIME_VERSION
@@ -64,11 +66,23 @@ int Run(const App::CommandLine& cli) {
             return 1;
         }
         runtime.AddModule(std::move(window));
+        if (cli.dev)
+            if (auto overlay = Engine::DevOverlay::Open(runtime)) runtime.AddModule(std::move(overlay));
     }
     // After the window: it reports the real screen size first.
     if (!cli.safeArea.empty() && !Engine::Screen::ApplySafeArea(cli.safeArea)) return 2;
     if (!cli.screenshotFile.empty()) Engine::ScreenCapture::SetKeepLastFrame(true);
-    const bool loaded = cli.scene ? runtime.Scenes().RequestLoad(*cli.scene) : runtime.Scenes().RequestLoad(0);
+    if (cli.sandbox) {
+        if (!Slime::ForSandbox::SandboxSession::StageExists(*cli.sandbox)) {
+            std::fprintf(stderr, "slime: --sandbox: no stage named '%s' (no stage settings %s in the content)\n",
+                         cli.sandbox->c_str(), Slime::ForSandbox::SandboxSession::SettingsPath(*cli.sandbox).c_str());
+            return 1;
+        }
+        Slime::ForSandbox::SandboxSession::Open(runtime, *cli.sandbox, cli.bot, cli.seed);
+    }
+    const bool loaded = cli.sandbox ? runtime.Scenes().RequestLoad(Slime::ForSandbox::SandboxSession::SCENE)
+                        : cli.scene ? runtime.Scenes().RequestLoad(*cli.scene)
+                                    : runtime.Scenes().RequestLoad(0);
     if (!loaded) return 1;
     runtime.Scenes().ProcessPendingLoad();
 
@@ -93,7 +107,9 @@ int Run(const App::CommandLine& cli) {
 
     if (!cli.reportFile.empty()) {
         const double wall = Since(wallStart);
-        if (!App::RunReport::Write(cli.reportFile, App::RunReport::Collect(runtime, cli.seed, frames, wall))) return 1;
+        nlohmann::json report = App::RunReport::Collect(runtime, cli.seed, frames, wall);
+        App::RunReport::AddSandbox(report, runtime);
+        if (!App::RunReport::Write(cli.reportFile, report)) return 1;
     }
     return runtime.exitCode();
 }
