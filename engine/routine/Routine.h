@@ -22,10 +22,13 @@
 
 namespace Engine {
 
+struct RoutineTask;
+
 class Routine {
 public:
     struct promise_type {
         std::coroutine_handle<> continuation;
+        RoutineTask* task = nullptr;  // the started routine this frame runs in
         bool failed = false;  // the body threw: the routines awaiting it must not go on
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
@@ -68,8 +71,9 @@ public:
     struct Awaiter {
         Handle child;
         bool await_ready() const noexcept { return !child || child.done(); }
-        std::coroutine_handle<> await_suspend(std::coroutine_handle<> parent) noexcept {
+        std::coroutine_handle<> await_suspend(Handle parent) noexcept {
             child.promise().continuation = parent;
+            child.promise().task = parent.promise().task;
             return child;
         }
         void await_resume() const noexcept {}

@@ -2,7 +2,6 @@
 #include "engine/routine/RoutineWait.h"
 
 #include "engine/core/Debug.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/TimeState.h"
 
 namespace Engine {
@@ -16,7 +15,7 @@ void Routine::promise_type::unhandled_exception() {
         Debug::LogException("unknown exception in a routine");
     }
     failed = true;
-    if (RoutineScheduler* s = RoutineScheduler::Current()) s->FailCurrent();
+    if (task) task->state |= RoutineTask::kStopRequested;
 }
 
 RoutineWait::RoutineWait(const RoutineWait& other)
@@ -53,29 +52,33 @@ bool RoutineWait::Satisfied() {
     return !_predicate || (*_predicate)() == _until;
 }
 
-RoutineScheduler::RoutineScheduler(const TimeState& time)
-    : _time(time), _frameCount(&time.frameCount), _previous(s_current) {
-    _tasks.emplace_back();
-    s_current = this;
-}
+RoutineScheduler::RoutineScheduler(const TimeState& time) : _time(time) { _tasks.emplace_back(); }
 
 RoutineScheduler::~RoutineScheduler() {
-    if (s_current == this) s_current = _previous;
     for (auto& task : _tasks)
         if (task && task->alive && task->root) task->root.destroy();
 }
 
+uint32_t RoutineScheduler::Frame() const { return static_cast<uint32_t>(_time.frameCount); }
+
 // Inlined into the passes: it runs once per resume.
-[[gnu::always_inline]] inline void RoutineScheduler::Run(Task& task, void* frame) {
-    Task* outer = _current;
-    _current = &task;
-    task.running = true;
-    task.suspended = false;
-    std::coroutine_handle<>::from_address(frame).resume();
-    task.running = false;
-    _current = outer;
-    // Not suspended on one of our waits: the routine ran to its end (or awaited something foreign).
-    if (task.stopRequested || !task.suspended) Finish(&task);
+[[gnu::always_inline]] inline void RoutineScheduler::Run(RoutineTask& task) {
+    task.state = 0;
+    std::coroutine_handle<>::from_address(task.at).resume();
+}
+
+// After a resume: ends the task when it did not suspend on one of our waits (it ran to its end,
+// was stopped, or awaited something foreign), else files it in the list of its wait. True when
+// that is the list being passed, whose entry then stays where it is.
+[[gnu::always_inline]] inline bool RoutineScheduler::Settle(RoutineTask& task, List passing) {
+    if (task.state != RoutineTask::kSuspended) {
+        Finish(&task);
+        return false;
+    }
+    const List list = ListOf(task.kind);
+    if (list == passing) return true;
+    _lists[list].emplace_back(&task, task.generation, Frame());
+    return false;
 }
 
 RoutineHandle RoutineScheduler::Start(Routine routine, const void* owner) {
@@ -86,59 +89,56 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const void* owner) {
         _free.pop_back();
     } else {
         index = static_cast<uint32_t>(_tasks.size());
-        _tasks.push_back(std::make_unique<Task>());
+        _tasks.push_back(std::make_unique<RoutineTask>());
         _tasks.back()->index = index;
+        _tasks.back()->scheduler = this;
     }
-    Task* task = _tasks[index].get();
+    RoutineTask* task = _tasks[index].get();
     task->root = routine.Release();
+    task->at = task->root.address();
+    Routine::Handle::from_address(task->at).promise().task = task;
     task->owner = owner;
     task->alive = true;
-    task->stopRequested = false;
     ++_running;
     const RoutineHandle handle(index, task->generation);
-    Run(*task, task->root.address());
+    Run(*task);
+    Settle(*task, kNoList);
     return IsRunning(handle) ? handle : RoutineHandle();
 }
 
-RoutineScheduler::Task* RoutineScheduler::Find(RoutineHandle handle) const {
+RoutineTask* RoutineScheduler::Find(RoutineHandle handle) const {
     if (!handle || handle.Index() >= _tasks.size()) return nullptr;
-    Task* task = _tasks[handle.Index()].get();
+    RoutineTask* task = _tasks[handle.Index()].get();
     return task->alive && task->generation == handle.Generation() ? task : nullptr;
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-    const Task* task = Find(handle);
-    return task && !task->stopRequested;
+    const RoutineTask* task = Find(handle);
+    return task && !task->stopRequested();
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
-    if (Task* task = Find(handle)) {
-        if (task->running)
-            task->stopRequested = true;
-        else
-            Finish(task);
-    }
+    if (RoutineTask* task = Find(handle)) Stop(task);
 }
 
 void RoutineScheduler::StopAll(const void* owner) {
     for (size_t i = 1; i < _tasks.size(); ++i) {
-        Task* task = _tasks[i].get();
-        if (!task->alive || task->owner != owner) continue;
-        if (task->running)
-            task->stopRequested = true;
-        else
-            Finish(task);
+        RoutineTask* task = _tasks[i].get();
+        if (task->alive && task->owner == owner) Stop(task);
     }
 }
 
-void RoutineScheduler::FailCurrent() {
-    if (_current) _current->stopRequested = true;
+void RoutineScheduler::Stop(RoutineTask* task) {
+    if (task->running())
+        task->state |= RoutineTask::kStopRequested;
+    else
+        Finish(task);
 }
 
-
-void RoutineScheduler::Finish(Task* task) {
+void RoutineScheduler::Finish(RoutineTask* task) {
     // Destroying the frame can run destructors that stop other routines; mark first.
     task->alive = false;
+    task->state = RoutineTask::kIdle;
     ++task->generation;
     --_running;
     task->predicate = nullptr;
@@ -147,7 +147,7 @@ void RoutineScheduler::Finish(Task* task) {
     _free.push_back(task->index);
 }
 
-void RoutineScheduler::PrepareTimed(Task& task, RoutineWait& wait) {
+void RoutineScheduler::PrepareTimed(RoutineTask& task, RoutineWait& wait) {
     if (wait._kind == RoutineWait::Kind::Seconds) {
         task.clock = wait._clock;
         task.deadline = _time.Now(wait._clock) + wait._seconds;
@@ -157,7 +157,7 @@ void RoutineScheduler::PrepareTimed(Task& task, RoutineWait& wait) {
     }
 }
 
-bool RoutineScheduler::Ready(const Task& task) const {
+bool RoutineScheduler::Ready(const RoutineTask& task) const {
     switch (task.kind) {
         case RoutineWait::Kind::Seconds: return _time.Now(task.clock) >= task.deadline;
         case RoutineWait::Kind::Predicate: return !task.predicate || !*task.predicate || (*task.predicate)() == task.until;
@@ -165,27 +165,36 @@ bool RoutineScheduler::Ready(const Task& task) const {
     }
 }
 
-void RoutineScheduler::Pass(std::vector<Entry>& list, bool checkFrame) {
-    // Tasks that suspend during this pass land in `list` again and wait for the next one.
-    _scratch.swap(list);
-    const int64_t now = _time.frameCount;
-    for (const Entry& e : _scratch) {
-        Task& task = *e.task;
+template <RoutineScheduler::List L>
+void RoutineScheduler::Pass() {
+    // Only the entries present when the pass begins are visited: tasks that come to wait here
+    // during the pass are appended and wait for the next pass; frame waits that began earlier in
+    // this same frame wait for the next frame too. Entries of tasks that ended or moved to another
+    // list are dropped as the pass goes, compacting the list in place.
+    std::vector<Entry>& list = _lists[L];
+    const size_t count = list.size();
+    const uint32_t now = Frame();
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const Entry e = list[i];
+        RoutineTask& task = *e.task;
         if (task.generation != e.generation) continue;  // stopped or ended since it suspended
-        const bool due = !(checkFrame && task.frame >= now) &&
+        const bool due = !(L == kFrameList && e.frame == now) &&
                          (task.kind == RoutineWait::Kind::NextFrame || Ready(task));
-        if (!due) {
-            if (task.generation == e.generation) list.push_back(e);  // a predicate may have stopped it
-            continue;
+        if (due) {
+            Run(task);
+            if (!Settle(task, L)) continue;
+        } else if (task.generation != e.generation) {
+            continue;  // a predicate stopped it
         }
-        Run(task, e.frame);
+        if (kept != i) list[kept] = e;
+        ++kept;
     }
-    _scratch.clear();
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
-void RoutineScheduler::ResumeFixedStep() { Pass(_fixed, false); }
-void RoutineScheduler::ResumeFrame() { Pass(_frame, true); }
-// Only tasks that were waiting when the pass began resume, so no frame check is needed here.
-void RoutineScheduler::ResumeEndOfFrame() { Pass(_endOfFrame, false); }
+void RoutineScheduler::ResumeFixedStep() { Pass<kFixedList>(); }
+void RoutineScheduler::ResumeFrame() { Pass<kFrameList>(); }
+void RoutineScheduler::ResumeEndOfFrame() { Pass<kEndOfFrameList>(); }
 
 }  // namespace Engine

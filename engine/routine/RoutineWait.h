@@ -16,6 +16,8 @@
 #include <memory>
 
 #include "engine/core/Clock.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineTask.h"
 #include "engine/routine/WaitKind.h"
 
 namespace Engine {
@@ -30,7 +32,7 @@ public:
     constexpr WaitKind kind() const { return _kind; }
 
     constexpr bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h) const;  // inline, below
+    void await_suspend(Routine::Handle h) const noexcept;  // inline, below
     void await_resume() const noexcept {}
 
 private:
@@ -57,7 +59,7 @@ public:
     Kind kind() const { return _kind; }
 
     bool await_ready() { return _kind >= Kind::Seconds && Satisfied(); }
-    void await_suspend(std::coroutine_handle<> h);  // inline, below
+    void await_suspend(Routine::Handle h);  // inline, below
     void await_resume() const noexcept {}
 
 private:
@@ -80,15 +82,23 @@ private:
 
 namespace Engine {
 
-// Inline: this is the hot path of every routine that waits frame by frame.
-inline void RoutineWait::await_suspend(std::coroutine_handle<> h) {
-    RoutineScheduler* s = RoutineScheduler::Current();
-    if (s && s->InsideRoutine()) s->Suspend(_kind, h, _kind >= Kind::Seconds ? this : nullptr);
+// Inline: this is the hot path of every routine that waits frame by frame. The scheduler files
+// the task in the list of its wait once the resume returns.
+inline void FrameWait::await_suspend(Routine::Handle h) const noexcept {
+    if (RoutineTask* task = h.promise().task) {
+        task->at = h.address();
+        task->kind = _kind;
+        task->state |= RoutineTask::kSuspended;
+    }
 }
 
-inline void FrameWait::await_suspend(std::coroutine_handle<> h) const {
-    RoutineScheduler* s = RoutineScheduler::Current();
-    if (s && s->InsideRoutine()) s->Suspend(_kind, h, nullptr);
+inline void RoutineWait::await_suspend(Routine::Handle h) {
+    if (RoutineTask* task = h.promise().task) {
+        task->at = h.address();
+        task->kind = _kind;
+        task->state |= RoutineTask::kSuspended;
+        if (_kind >= Kind::Seconds) task->scheduler->PrepareTimed(*task, *this);
+    }
 }
 
 inline FrameWait::operator RoutineWait() const { return RoutineWait(_kind); }
