@@ -75,9 +75,8 @@ uint32_t RoutineScheduler::Frame() const { return static_cast<uint32_t>(_time.fr
         Finish(&task);
         return false;
     }
-    const List list = ListOf(task.kind);
-    if (list == passing) return true;
-    _lists[list].emplace_back(&task, task.generation, Frame());
+    if (task.list == passing) return true;
+    _lists[task.list].emplace_back(&task, task.generation, Frame());
     return false;
 }
 

@@ -52,11 +52,11 @@ private:
         uint32_t frame;  // low bits of the frame count when the task came to this list
     };
 
-    // The wait lists, one per place in the frame where routines resume.
-    enum List : uint8_t { kFrameList, kFixedList, kEndOfFrameList, kListCount, kNoList = kListCount };
-    static constexpr List ListOf(WaitKind kind) {
-        return kind == WaitKind::FixedStep ? kFixedList : kind == WaitKind::EndOfFrame ? kEndOfFrameList : kFrameList;
-    }
+    using List = RoutineTask::List;
+    static constexpr List kFrameList = RoutineTask::kFrameList;
+    static constexpr List kFixedList = RoutineTask::kFixedList;
+    static constexpr List kEndOfFrameList = RoutineTask::kEndOfFrameList;
+    static constexpr List kNoList = RoutineTask::kNoList;
 
     RoutineTask* Find(RoutineHandle handle) const;
     uint32_t Frame() const;
@@ -71,7 +71,7 @@ private:
     const TimeState& _time;
     std::vector<std::unique_ptr<RoutineTask>> _tasks;  // slot 0 unused
     std::vector<uint32_t> _free;
-    std::vector<Entry> _lists[kListCount];
+    std::vector<Entry> _lists[RoutineTask::kListCount];
     size_t _running = 0;
 };
 

@@ -22,6 +22,12 @@ struct RoutineTask {
     static constexpr uint8_t kStopRequested = 2;
     static constexpr uint8_t kIdle = 4;
 
+    // The wait lists, one per place in the frame where routines resume.
+    enum List : uint8_t { kFrameList, kFixedList, kEndOfFrameList, kListCount, kNoList = kListCount };
+    static constexpr List ListOf(WaitKind kind) {
+        return kind == WaitKind::FixedStep ? kFixedList : kind == WaitKind::EndOfFrame ? kEndOfFrameList : kFrameList;
+    }
+
     bool running() const { return (state & (kSuspended | kIdle)) == 0; }
     bool stopRequested() const { return (state & kStopRequested) != 0; }
 
@@ -29,6 +35,7 @@ struct RoutineTask {
     uint32_t generation = 1;
     uint8_t state = kIdle;
     WaitKind kind = WaitKind::NextFrame;
+    List list = kNoList;  // the list of the wait it suspended on
     void* at = nullptr;  // where the suspended routine resumes: the innermost awaiting frame
     // Cold.
     bool alive = false;

@@ -84,21 +84,23 @@ namespace Engine {
 
 // Inline: this is the hot path of every routine that waits frame by frame. The scheduler files
 // the task in the list of its wait once the resume returns.
+// Every routine frame runs inside a started task: the scheduler gives the root its task and an
+// awaited routine inherits its parent's.
 inline void FrameWait::await_suspend(Routine::Handle h) const noexcept {
-    if (RoutineTask* task = h.promise().task) {
-        task->at = h.address();
-        task->kind = _kind;
-        task->state |= RoutineTask::kSuspended;
-    }
+    RoutineTask& task = *h.promise().task;
+    task.at = h.address();
+    task.kind = _kind;
+    task.list = RoutineTask::ListOf(_kind);
+    task.state |= RoutineTask::kSuspended;
 }
 
 inline void RoutineWait::await_suspend(Routine::Handle h) {
-    if (RoutineTask* task = h.promise().task) {
-        task->at = h.address();
-        task->kind = _kind;
-        task->state |= RoutineTask::kSuspended;
-        if (_kind >= Kind::Seconds) task->scheduler->PrepareTimed(*task, *this);
-    }
+    RoutineTask& task = *h.promise().task;
+    task.at = h.address();
+    task.kind = _kind;
+    task.list = RoutineTask::ListOf(_kind);
+    task.state |= RoutineTask::kSuspended;
+    if (_kind >= Kind::Seconds) task.scheduler->PrepareTimed(task, *this);
 }
 
 inline FrameWait::operator RoutineWait() const { return RoutineWait(_kind); }
