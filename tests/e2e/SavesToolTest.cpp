@@ -1,11 +1,7 @@
 // Runs `slime saves` on data folders of its own: sets values through the tool, prints them back
 // and checks that a bad request changes nothing.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,53 +10,27 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/E2eFixture.h"
+
 namespace {
 
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-class SavesToolTest : public ::testing::Test {
+class SavesToolTest : public E2eFixture {
 protected:
-    void SetUp() override {
-        _dir =
-            std::filesystem::temp_directory_path() / ("slime-saves-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(_dir);
-        std::filesystem::create_directories(_dir);
+    ProcessRun Slime(const std::string& args) const {
+        return ProcessRun::ShellApart(std::string(SLIME_BINARY) + " " + args, dir() / "stderr.txt");
     }
-    void TearDown() override { std::filesystem::remove_all(_dir); }
-
-    std::filesystem::path Data() const { return _dir / "data"; }
-
-    Result Slime(const std::string& args) const {
-        const std::filesystem::path errFile = _dir / "stderr.txt";
-        const std::string command = std::string(SLIME_BINARY) + " " + args + " 2>" + errFile.string();
-        Result result;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (!pipe) return result;
-        std::array<char, 4096> buffer{};
-        while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) result.out.append(buffer.data(), n);
-        const int raw = ::pclose(pipe);
-        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        std::ifstream in(errFile);
-        result.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        return result;
-    }
-    Result Saves(const std::string& args) const { return Slime("saves --data-dir " + Data().string() + " " + args); }
+    ProcessRun Saves(const std::string& args) const { return Slime("saves --data-dir " + dataDir().string() + " " + args); }
 
     nlohmann::json Print() const {
-        const Result printed = Saves("");
-        EXPECT_EQ(printed.status, 0) << printed.err;
-        return nlohmann::json::parse(printed.out, nullptr, false);
+        const ProcessRun printed = Saves("");
+        EXPECT_EQ(printed.status, 0) << printed.errors;
+        return nlohmann::json::parse(printed.output, nullptr, false);
     }
 
     // Every file of the data folder with its bytes.
     std::map<std::string, std::string> Files() const {
         std::map<std::string, std::string> files;
-        for (const auto& entry : std::filesystem::directory_iterator(Data())) {
+        for (const auto& entry : std::filesystem::directory_iterator(dataDir())) {
             std::ifstream in(entry.path(), std::ios::binary);
             std::ostringstream bytes;
             bytes << in.rdbuf();
@@ -68,23 +38,21 @@ protected:
         }
         return files;
     }
-
-    std::filesystem::path _dir;
 };
 
 TEST_F(SavesToolTest, ValuesSetThroughTheToolAreStoredAsTheGameStoresThem) {
-    const Result set = Saves(
+    const ProcessRun set = Saves(
         "--set account.coin=500 --set account.stage=3 --set stage.Time=2 --set stage.Exp=1 --set user.stage=4 "
         "--set user.nick_name=슬라임 --set user.is_reward_shown=true --set prefs.stage_try_count=2 "
         "--set prefs.float.stage_best_level=7.5 --set prefs.note=hello");
-    ASSERT_EQ(set.status, 0) << set.err;
-    EXPECT_EQ(set.err, "");
-    EXPECT_TRUE(std::filesystem::exists(Data() / "cwBhAHYAZQBfAGEAYwBjAG8AdQBuAHQA"));
-    EXPECT_TRUE(std::filesystem::exists(Data() / "cwBhAHYAZQBfAHMAdABhAGcAZQA="));
+    ASSERT_EQ(set.status, 0) << set.errors;
+    EXPECT_EQ(set.errors, "");
+    EXPECT_TRUE(std::filesystem::exists(dataDir() / "cwBhAHYAZQBfAGEAYwBjAG8AdQBuAHQA"));
+    EXPECT_TRUE(std::filesystem::exists(dataDir() / "cwBhAHYAZQBfAHMAdABhAGcAZQA="));
 
     const nlohmann::json saves = Print();
     ASSERT_TRUE(saves.is_object());
-    EXPECT_EQ(nlohmann::json::parse(set.out), saves);  // --set prints the folder as it is afterwards
+    EXPECT_EQ(nlohmann::json::parse(set.output), saves);  // --set prints the folder as it is afterwards
 
     const nlohmann::json& account = saves["saves"]["account"];
     EXPECT_EQ(account["record"], (nlohmann::json{{"coin", 500}, {"gem", 0}, {"stage", 3}}));
@@ -130,30 +98,30 @@ TEST_F(SavesToolTest, ABadRequestExitsWithTwoAndChangesNothing) {
         {"--frames 3", "unknown option '--frames'"},
     };
     for (const auto& [args, message] : cases) {
-        const Result result = Saves(args);
+        const ProcessRun result = Saves(args);
         EXPECT_EQ(result.status, 2) << args;
-        EXPECT_NE(result.err.find(message), std::string::npos) << args << "\n" << result.err;
-        EXPECT_EQ(result.out, "") << args;
+        EXPECT_NE(result.errors.find(message), std::string::npos) << args << "\n" << result.errors;
+        EXPECT_EQ(result.output, "") << args;
         EXPECT_EQ(Files(), before) << args;
     }
     EXPECT_EQ(Print()["saves"]["account"]["record"]["coin"], 500);
 }
 
 TEST_F(SavesToolTest, PrintingAFolderThatDoesNotExistCreatesNothing) {
-    const Result result = Saves("");
+    const ProcessRun result = Saves("");
     EXPECT_EQ(result.status, 1);
-    EXPECT_NE(result.err.find("no data folder"), std::string::npos) << result.err;
-    EXPECT_FALSE(std::filesystem::exists(Data()));
+    EXPECT_NE(result.errors.find("no data folder"), std::string::npos) << result.errors;
+    EXPECT_FALSE(std::filesystem::exists(dataDir()));
     EXPECT_EQ(Slime("saves --set account.coin=1").status, 2);  // the folder is never guessed
 }
 
 TEST_F(SavesToolTest, TheHelpTextDocumentsTheKeys) {
     for (const char* args : {"--help", "saves --help"}) {
-        const Result help = Slime(args);
+        const ProcessRun help = Slime(args);
         EXPECT_EQ(help.status, 0) << args;
         for (const char* text : {"slime saves --data-dir DIR", "account.coin", "stage.StartLevel", "user.FIELD",
                                  "nick_name", "prefs.int.KEY"})
-            EXPECT_NE(help.out.find(text), std::string::npos) << args << ": " << text;
+            EXPECT_NE(help.output.find(text), std::string::npos) << args << ": " << text;
     }
 }
 

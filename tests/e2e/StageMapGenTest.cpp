@@ -2,12 +2,8 @@
 // their recipes make, that a recipe makes the same map every time, and that a broken recipe is
 // refused with one line that names the field.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,23 +11,9 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/E2eFixture.h"
+
 namespace {
-
-struct Result {
-    int status = -1;
-    std::string output;
-};
-
-Result Shell(const std::string& command) {
-    Result result;
-    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 4096> buffer{};
-    while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) result.output.append(buffer.data(), n);
-    const int raw = ::pclose(pipe);
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return result;
-}
 
 std::string ReadAll(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -42,30 +24,20 @@ std::string ReadAll(const std::filesystem::path& file) {
 
 const std::filesystem::path kSource = SLIME_SOURCE_DIR;
 
-class StageMapGenTest : public ::testing::Test {
+class StageMapGenTest : public E2eFixture {
 protected:
-    void SetUp() override {
-        _dir = std::filesystem::temp_directory_path() / ("slime-mapgen-" + std::to_string(::getpid()) + "-" +
-                                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(_dir);
-        std::filesystem::create_directories(_dir);
+    static ProcessRun Generate(const std::filesystem::path& recipe, const std::filesystem::path& out) {
+        return ProcessRun::Shell("python3 " + (kSource / "tools" / "stage_map_gen.py").string() + " " + recipe.string() +
+                                 " -o " + out.string());
     }
-    void TearDown() override { std::filesystem::remove_all(_dir); }
-
-    Result Generate(const std::filesystem::path& recipe, const std::filesystem::path& out) {
-        return Shell("python3 " + (kSource / "tools" / "stage_map_gen.py").string() + " " + recipe.string() + " -o " +
-                   out.string());
-    }
-
-    std::filesystem::path _dir;
 };
 
 }  // namespace
 
 TEST_F(StageMapGenTest, TheShippedMapsAreWhatTheirRecipesMake) {
     for (const char* name : {"Stage_01", "Bench_2000"}) {
-        const std::filesystem::path out = _dir / (std::string(name) + ".json");
-        const Result run = Generate(kSource / "tools" / "recipes" / (std::string(name) + ".json"), out);
+        const std::filesystem::path out = dir() / (std::string(name) + ".json");
+        const ProcessRun run = Generate(kSource / "tools" / "recipes" / (std::string(name) + ".json"), out);
         ASSERT_EQ(run.status, 0) << run.output;
         EXPECT_EQ(ReadAll(out), ReadAll(kSource / "content" / "Prefabs" / "Maps" / (std::string(name) + ".json")))
             << name << ": regenerate it with tools/stage_map_gen.py tools/recipes/" << name << ".json";
@@ -90,16 +62,16 @@ TEST_F(StageMapGenTest, MalformedRecipesAreRefusedWithTheFieldNamed) {
     for (const Case& c : cases) {
         nlohmann::json recipe = good;
         c.damage(recipe);
-        const std::filesystem::path file = _dir / "recipe.json";
+        const std::filesystem::path file = dir() / "recipe.json";
         std::ofstream(file) << recipe.dump();
-        const Result run = Generate(file, _dir / "out.json");
+        const ProcessRun run = Generate(file, dir() / "out.json");
         EXPECT_EQ(run.status, 2) << c.name;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << c.name << ": " << run.output;
         EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << c.name << ": " << run.output;
-        EXPECT_FALSE(std::filesystem::exists(_dir / "out.json")) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(dir() / "out.json")) << c.name;
     }
-    std::ofstream(_dir / "broken.json") << "{\"name\": ";
-    const Result run = Generate(_dir / "broken.json", _dir / "out.json");
+    std::ofstream(dir() / "broken.json") << "{\"name\": ";
+    const ProcessRun run = Generate(dir() / "broken.json", dir() / "out.json");
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.output.find("not JSON"), std::string::npos) << run.output;
 }

@@ -1,36 +1,19 @@
-// Needs a display with OpenGL 3.3 (CTest runs it under xvfb-run); skipped without one.
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/TrailRenderer.h"
-#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/ScreenCapture.h"
-#include "engine/render/SdlWindow.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/engine/render/GlFixture.h"
 
 using namespace Engine;
 
 namespace {
 
-class GlParticleRendererTest : public RuntimeFixture {
+class GlParticleRendererTest : public GlFixture {
 protected:
-    void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-        std::string error;
-        auto window = SdlWindow::Open(rt(), {}, error);
-        if (!window) GTEST_SKIP() << error;
-        rt().AddModule(std::move(window));
-        cam = GameObject::Create("Cam")->AddComponent<Camera>();
-        cam->transform().SetPosition({0, 0, -10});
-        cam->SetClearFlags(CameraClearFlags::SolidColor);
-        cam->SetBackgroundColor({0, 0, 0, 1});
-        ScreenCapture::SetKeepLastFrame(true);
-    }
     // Still particles in a ball of radius 0.5 about the origin.
     void Burst(int count, Color color, bool additive) {
         GameObject* go = GameObject::Create("Burst");
@@ -53,8 +36,6 @@ protected:
         const Vector3 s = cam->WorldToScreenPoint(world);
         return image.At(static_cast<int>(s.x), image.height - 1 - static_cast<int>(s.y));
     }
-
-    Camera* cam = nullptr;
 };
 
 TEST_F(GlParticleRendererTest, ABurstOfThreeHundredParticlesIsOneDrawCall) {

@@ -1,13 +1,10 @@
-// Needs a display with OpenGL 3.3 (CTest runs it under xvfb-run); skipped without one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -15,24 +12,17 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/ScreenCapture.h"
-#include "engine/render/SdlWindow.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/engine/render/GlFixture.h"
 
 using namespace Engine;
 
 namespace {
 
-class GlRendererTest : public RuntimeFixture {
+class GlRendererTest : public GlFixture {
 protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-        std::string error;
-        auto window = SdlWindow::Open(rt(), {}, error);
-        if (!window) GTEST_SKIP() << error;
-        rt().AddModule(std::move(window));
-        Camera* cam = GameObject::Create("Cam")->AddComponent<Camera>();
-        cam->transform().SetPosition({0, 0, -10});
-        cam->SetClearFlags(CameraClearFlags::SolidColor);
+        GlFixture::SetUp();
+        if (IsSkipped()) return;
         cam->SetBackgroundColor({0, 0, 1, 1});
         light = GameObject::Create("Light")->AddComponent<Light>();
         light->transform().SetRotation(Quaternion::Euler(0, 0, 0));
@@ -99,7 +89,6 @@ TEST_F(GlRendererTest, MirroredRenderersStillShowTheirOutside) {
     Material& white = MakeMaterial({1, 1, 1, 1});
     Add(PrimitiveType::Cube, white, {0, 0, 0}, 2);
     GameObject::Find("Shape")->transform().SetLocalScale({-2, 2, 2});
-    ScreenCapture::SetKeepLastFrame(true);
     Frames(1);
     const RgbImage image = ScreenCapture::LastFrame();
     ASSERT_FALSE(image.empty());
@@ -114,7 +103,6 @@ TEST_F(GlRendererTest, FacesAwayFromTheLightGetAmbientOnly) {
     RenderModule::Find()->SetAmbientLight({0.25f, 0.25f, 0.25f, 1});
     Camera::allCameras().front()->transform().SetPosition({0, 0, 10});
     Camera::allCameras().front()->transform().SetRotation(Quaternion::Euler(0, 180, 0));
-    ScreenCapture::SetKeepLastFrame(true);
     Frames(1);
     const RgbImage image = ScreenCapture::LastFrame();
     ASSERT_FALSE(image.empty());
@@ -126,7 +114,6 @@ TEST_F(GlRendererTest, FacesAwayFromTheLightGetAmbientOnly) {
 TEST_F(GlRendererTest, CapturesTheClearColourAndALitObject) {
     Material& white = MakeMaterial({1, 1, 1, 1});
     Add(PrimitiveType::Cube, white, {0, 0, 0}, 2);
-    ScreenCapture::SetKeepLastFrame(true);
     Frames(2);
     const RgbImage image = ScreenCapture::LastFrame();
     ASSERT_FALSE(image.empty());

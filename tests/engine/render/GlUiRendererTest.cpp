@@ -1,33 +1,21 @@
-// Needs a display with OpenGL 3.3 (CTest runs it under xvfb-run); skipped without one.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "engine/core/GameObject.h"
-#include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/ScreenCapture.h"
-#include "engine/render/SdlWindow.h"
 #include "engine/ui/Text.h"
+#include "tests/engine/render/GlFixture.h"
 #include "tests/engine/ui/UITestKit.h"
-#include "tests/support/RuntimeFixture.h"
 
 using namespace Engine;
 
 namespace {
 
-class GlUiRendererTest : public RuntimeFixture {
+class GlUiRendererTest : public GlFixture {
 protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-        std::string error;
-        auto window = SdlWindow::Open(rt(), {}, error);
-        if (!window) GTEST_SKIP() << error;
-        rt().AddModule(std::move(window));
-        Camera* cam = GameObject::Create("Cam")->AddComponent<Camera>();
-        cam->SetClearFlags(CameraClearFlags::SolidColor);
-        cam->SetBackgroundColor({0, 0, 0, 1});
-        ScreenCapture::SetKeepLastFrame(true);
+        GlFixture::SetUp();
+        if (IsSkipped()) return;
         canvas = UITestKit::MakeCanvas();
     }
     // A text filling `parent`'s rectangle.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -24,6 +26,8 @@ struct LayoutCase {
     TextAnchor alignment;
     float groupHeight;
     Box a, b;
+    // CTest names each case by what this prints in place of its index.
+    friend void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 };
 
 // A column 200 wide with padding 10 and spacing 5 over A (own 50 x 40; min height 20, preferred
@@ -95,8 +99,7 @@ TEST_P(VerticalLayoutGroupTest, SizesAndPlacesChildren) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, VerticalLayoutGroupTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, VerticalLayoutGroupTest, ::testing::ValuesIn(kCases));
 
 class ContentSizeFitterTest : public RuntimeFixture {};
 
