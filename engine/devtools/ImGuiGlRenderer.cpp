@@ -96,23 +96,17 @@ ImGuiGlRenderer::ImGuiGlRenderer() {
     _projection = _program->Uniform("uProjection");
     _texture = _program->Uniform("uTexture");
 
-    glGenVertexArrays(1, &_vao);
-    glGenBuffers(1, &_vertices);
-    glGenBuffers(1, &_indices);
-    glBindVertexArray(_vao);
-    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
-    glEnableVertexAttribArray(0);
-    glEnableVertexAttribArray(1);
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert), reinterpret_cast<void*>(offsetof(ImDrawVert, pos)));
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert), reinterpret_cast<void*>(offsetof(ImDrawVert, uv)));
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ImDrawVert), reinterpret_cast<void*>(offsetof(ImDrawVert, col)));
-    glBindVertexArray(0);
+    _stream = std::make_unique<GlStreamBuffer>(sizeof(ImDrawVert),
+                                               std::initializer_list<GlStreamBuffer::Attribute>{
+                                                   {2, offsetof(ImDrawVert, pos)},
+                                                   {2, offsetof(ImDrawVert, uv)},
+                                                   {4, offsetof(ImDrawVert, col), GL_UNSIGNED_BYTE, GL_TRUE},
+                                               },
+                                               true);
 
     ImGuiIO& io = ImGui::GetIO();
     // FreeType rasterises the glyphs: ImGui's stb_truetype path would reach the engine's own
-    // stb_truetype (engine/ui/Font.cpp), whose packer state does not match the system packer
+    // stb_truetype (engine/ui/FontFile.cpp), whose packer state does not match the system packer
     // that ImGui packs the atlas with.
     io.Fonts->FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
     unsigned char* pixels = nullptr;
@@ -134,9 +128,6 @@ ImGuiGlRenderer::ImGuiGlRenderer() {
 
 ImGuiGlRenderer::~ImGuiGlRenderer() {
     if (_fontTexture) glDeleteTextures(1, &_fontTexture);
-    if (_indices) glDeleteBuffers(1, &_indices);
-    if (_vertices) glDeleteBuffers(1, &_vertices);
-    if (_vao) glDeleteVertexArrays(1, &_vao);
 }
 
 void ImGuiGlRenderer::Render(const ImDrawData& data, int width, int height) {
@@ -164,16 +155,12 @@ void ImGuiGlRenderer::Render(const ImDrawData& data, int width, int height) {
     glUniformMatrix4fv(_projection, 1, GL_FALSE, projection);
     glUniform1i(_texture, 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindVertexArray(_vao);
-    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
 
     const GLenum indexType = sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
     for (int n = 0; n < data.CmdListsCount; ++n) {
         const ImDrawList* list = data.CmdLists[n];
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list->VtxBuffer.Size) * static_cast<GLsizeiptr>(sizeof(ImDrawVert)),
-                     list->VtxBuffer.Data, GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list->IdxBuffer.Size) * static_cast<GLsizeiptr>(sizeof(ImDrawIdx)),
-                     list->IdxBuffer.Data, GL_STREAM_DRAW);
+        _stream->SetVertices(list->VtxBuffer.Data, static_cast<size_t>(list->VtxBuffer.Size) * sizeof(ImDrawVert));
+        _stream->SetIndices(list->IdxBuffer.Data, static_cast<size_t>(list->IdxBuffer.Size) * sizeof(ImDrawIdx));
         for (int c = 0; c < list->CmdBuffer.Size; ++c) {
             const ImDrawCmd& cmd = list->CmdBuffer[c];
             if (cmd.UserCallback) continue;

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/render/GlShaderProgram.h"
+#include "engine/render/GlStreamBuffer.h"
 
 struct ImDrawData;
 
@@ -29,7 +30,8 @@ public:
 private:
     std::unique_ptr<GlShaderProgram> _program;
     GLint _projection = -1, _texture = -1;
-    GLuint _vao = 0, _vertices = 0, _indices = 0, _fontTexture = 0;
+    std::unique_ptr<GlStreamBuffer> _stream;
+    GLuint _fontTexture = 0;
 };
 
 }  // namespace Engine

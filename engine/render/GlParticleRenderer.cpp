@@ -62,28 +62,13 @@ std::unique_ptr<Sprite> SoftDot(int size) {
 
 }  // namespace
 
-GlParticleRenderer::GlParticleRenderer() : _program("particle", kVertexShader, kFragmentShader), _softDot(SoftDot(64)) {
+GlParticleRenderer::GlParticleRenderer()
+    : _program("particle", kVertexShader, kFragmentShader),
+      _stream(sizeof(ParticleVertex), {{3, offsetof(ParticleVertex, x)}, {2, offsetof(ParticleVertex, u)}, {4, offsetof(ParticleVertex, r)}}),
+      _softDot(SoftDot(64)) {
     if (!_program.ok()) return;
     _viewProjection = _program.Uniform("uViewProjection");
     _sampler = _program.Uniform("uTexture");
-    glGenVertexArrays(1, &_vao);
-    glBindVertexArray(_vao);
-    glGenBuffers(1, &_vertexBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-    const GLsizei stride = sizeof(ParticleVertex);
-    const auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(ParticleVertex, x)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(ParticleVertex, u)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(ParticleVertex, r)));
-    glBindVertexArray(0);
-}
-
-GlParticleRenderer::~GlParticleRenderer() {
-    if (_vertexBuffer) glDeleteBuffers(1, &_vertexBuffer);
-    if (_vao) glDeleteVertexArrays(1, &_vao);
 }
 
 Ref<Sprite> GlParticleRenderer::MaterialTexture(const Material& material) {
@@ -134,30 +119,21 @@ void GlParticleRenderer::Draw(const Camera& camera, RenderModule& module) {
     if (vertices.empty()) return;
 
     glUseProgram(_program.id());
-    float viewProjection[16];
-    const Matrix4x4 m = camera.projectionMatrix() * camera.worldToCameraMatrix();
-    for (int i = 0; i < 16; ++i) viewProjection[i] = m[i];
-    glUniformMatrix4fv(_viewProjection, 1, GL_FALSE, viewProjection);
+    GlShaderProgram::SetMatrix(_viewProjection, camera.projectionMatrix() * camera.worldToCameraMatrix());
     glUniform1i(_sampler, 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindVertexArray(_vao);
-    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(ParticleVertex)), vertices.data(), GL_STREAM_DRAW);
+    _stream.SetVertices(vertices.data(), vertices.size() * sizeof(ParticleVertex));
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
-    RenderStats& stats = module.MutableStats();
     for (const ParticleQuadBuilder::Batch& batch : _builder.batches()) {
         if (batch.vertexCount == 0) continue;
         if (batch.additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
         else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        const Sprite* sprite = batch.texture.get();
-        glBindTexture(GL_TEXTURE_2D, sprite ? _textures.Get(*sprite) : _textures.white());
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex), static_cast<GLsizei>(batch.vertexCount));
-        ++stats.drawCalls;
-        stats.triangles += static_cast<int64_t>(batch.vertexCount / 3);
+        _textures.Bind(batch.texture.get());
+        _stream.DrawTriangles(batch.firstVertex, batch.vertexCount, module.MutableStats());
     }
     _textures.Prune();
     glBindVertexArray(0);

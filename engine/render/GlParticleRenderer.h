@@ -15,6 +15,7 @@
 
 #include "engine/render/GlShaderProgram.h"
 #include "engine/render/GlSpriteTextures.h"
+#include "engine/render/GlStreamBuffer.h"
 #include "engine/render/ParticleQuadBuilder.h"
 #include "engine/ui/Sprite.h"
 
@@ -27,7 +28,6 @@ class RenderModule;
 class GlParticleRenderer {
 public:
     GlParticleRenderer();
-    ~GlParticleRenderer();
     GlParticleRenderer(const GlParticleRenderer&) = delete;
     GlParticleRenderer& operator=(const GlParticleRenderer&) = delete;
 
@@ -41,7 +41,7 @@ private:
 
     GlShaderProgram _program;
     GLint _viewProjection = -1, _sampler = -1;
-    GLuint _vao = 0, _vertexBuffer = 0;
+    GlStreamBuffer _stream;
     GlSpriteTextures _textures;
     std::unique_ptr<Sprite> _softDot;
     std::unordered_map<std::string, std::unique_ptr<Sprite>> _materialTextures;

@@ -36,17 +36,23 @@ mat3 NormalMatrix(mat4 model) {
 }
 )";
 
-const std::string kLitVertex = std::string(R"(#version 330 core
+// Every instanced vertex shader starts with the mesh's position, the instance's model matrix, the
+// view-projection and NormalMatrix.
+std::string InstancedVertexShader(const char* declarations, const char* main) {
+    return std::string(R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
 layout(location = 4) in mat4 aModel;
 uniform mat4 uViewProjection;
+)") + declarations + kNormalMatrix + main;
+}
+
+const std::string kLitVertex = InstancedVertexShader(R"(layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
 uniform vec2 uTextureScale;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
-)") + kNormalMatrix + R"(
+)", R"(
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
@@ -54,7 +60,7 @@ void main() {
     vUv = aUv * uTextureScale;
     gl_Position = uViewProjection * world;
 }
-)";
+)");
 
 constexpr const char* kLitFragment = R"(#version 330 core
 in vec3 vWorld;
@@ -103,27 +109,20 @@ void main() {
 }
 )";
 
-constexpr const char* kDepthVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 4) in mat4 aModel;
-uniform mat4 uViewProjection;
+const std::string kDepthVertex = InstancedVertexShader("", R"(
 void main() { gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0)); }
-)";
+)");
 
 constexpr const char* kDepthFragment = R"(#version 330 core
 void main() {}
 )";
 
-const std::string kOutlineVertex = std::string(R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 3) in vec3 aSmoothNormal;
-layout(location = 4) in mat4 aModel;
+const std::string kOutlineVertex = InstancedVertexShader(R"(layout(location = 3) in vec3 aSmoothNormal;
 layout(location = 8) in vec4 aColor;
 layout(location = 9) in vec4 aParams;
-uniform mat4 uViewProjection;
 uniform vec2 uViewport;
 out vec4 vColor;
-)") + kNormalMatrix + R"(
+)", R"(
 void main() {
     vec4 clip = uViewProjection * (aModel * vec4(aPosition, 1.0));
     vec4 clipNormal = uViewProjection * vec4(NormalMatrix(aModel) * aSmoothNormal, 0.0);
@@ -133,7 +132,7 @@ void main() {
     gl_Position = clip;
     vColor = aColor;
 }
-)";
+)");
 
 constexpr const char* kOutlineFragment = R"(#version 330 core
 in vec4 vColor;
@@ -175,7 +174,7 @@ std::vector<Vector3> SmoothedNormals(const Mesh& mesh) {
 
 GlRenderer::GlRenderer() {
     _lit = std::make_unique<GlShaderProgram>("lit", kLitVertex.c_str(), kLitFragment);
-    _depth = std::make_unique<GlShaderProgram>("depth", kDepthVertex, kDepthFragment);
+    _depth = std::make_unique<GlShaderProgram>("depth", kDepthVertex.c_str(), kDepthFragment);
     _outline = std::make_unique<GlShaderProgram>("outline", kOutlineVertex.c_str(), kOutlineFragment);
     _textures = std::make_unique<GlMaterialTextures>();
     _ui = std::make_unique<GlUiRenderer>();
@@ -392,9 +391,7 @@ void GlRenderer::RenderShadowMap(View& view, const Camera& camera, RenderModule&
     glFrontFace(GL_CW);
     glCullFace(GL_FRONT);
     glUseProgram(_depth->id());
-    float matrix[16];
-    ToFloats(projection.viewProjection, matrix);
-    glUniformMatrix4fv(_depth->Uniform("uViewProjection"), 1, GL_FALSE, matrix);
+    GlShaderProgram::SetMatrix(_depth->Uniform("uViewProjection"), projection.viewProjection);
     for (const DrawQueue::Run& run : _shadowCasters.runs()) DrawInstances(_shadowCasters, run, module);
     glDisable(GL_DEPTH_CLAMP);
     glCullFace(GL_BACK);
@@ -456,9 +453,7 @@ void GlRenderer::QueueSurfaces(const View& view) {
 
 void GlRenderer::SetLighting(const View& view, RenderModule& module) {
     const GlShaderProgram& p = *_lit;
-    float matrix[16];
-    ToFloats(view.viewProjection, matrix);
-    glUniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE, matrix);
+    GlShaderProgram::SetMatrix(p.Uniform("uViewProjection"), view.viewProjection);
     Vector3 toLight = Vector3::up();
     Color lightColor = Color::black();
     float shadowStrength = 0;
@@ -473,8 +468,7 @@ void GlRenderer::SetLighting(const View& view, RenderModule& module) {
     const Color ambient = module.ambientLight();
     glUniform3f(p.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
     glUniform1i(p.Uniform("uShadows"), view.shadows ? 1 : 0);
-    ToFloats(view.shadowMatrix, matrix);
-    glUniformMatrix4fv(p.Uniform("uShadowMatrix"), 1, GL_FALSE, matrix);
+    GlShaderProgram::SetMatrix(p.Uniform("uShadowMatrix"), view.shadowMatrix);
     glUniform1f(p.Uniform("uShadowStrength"), shadowStrength);
     glUniform1f(p.Uniform("uShadowDistance"), module.shadowDistance());
     glUniform1f(p.Uniform("uShadowTexel"), view.shadowTexel);
@@ -528,8 +522,6 @@ void GlRenderer::DrawSurfaces(const View& view, bool blended, RenderModule& modu
 
 void GlRenderer::DrawOutlines(const View& view, RenderModule& module) {
     if (_outlined.empty()) return;
-    float matrix[16];
-    ToFloats(view.viewProjection, matrix);
     // The outlined shapes into the stencil buffer, seen or hidden: no rim is drawn over them.
     glEnable(GL_STENCIL_TEST);
     glStencilMask(0xFF);
@@ -541,7 +533,7 @@ void GlRenderer::DrawOutlines(const View& view, RenderModule& module) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glUseProgram(_depth->id());
-    glUniformMatrix4fv(_depth->Uniform("uViewProjection"), 1, GL_FALSE, matrix);
+    GlShaderProgram::SetMatrix(_depth->Uniform("uViewProjection"), view.viewProjection);
     for (const DrawQueue::Run& run : _outlined.runs()) DrawInstances(_outlined, run, module);
 
     // The pushed-out hulls around them, where nothing nearer hides the rim.
@@ -553,7 +545,7 @@ void GlRenderer::DrawOutlines(const View& view, RenderModule& module) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(_outline->id());
-    glUniformMatrix4fv(_outline->Uniform("uViewProjection"), 1, GL_FALSE, matrix);
+    GlShaderProgram::SetMatrix(_outline->Uniform("uViewProjection"), view.viewProjection);
     glUniform2f(_outline->Uniform("uViewport"), static_cast<float>(view.width), static_cast<float>(view.height));
     for (const DrawQueue::Run& run : _outlined.runs()) DrawInstances(_outlined, run, module);
     glStencilMask(0xFF);

@@ -52,4 +52,10 @@ GlShaderProgram::~GlShaderProgram() {
     if (_program) glDeleteProgram(_program);
 }
 
+void GlShaderProgram::SetMatrix(GLint location, const Matrix4x4& m) {
+    float columns[16];
+    for (int i = 0; i < 16; ++i) columns[i] = m[i];
+    glUniformMatrix4fv(location, 1, GL_FALSE, columns);
+}
+
 }  // namespace Engine

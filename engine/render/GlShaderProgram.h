@@ -4,6 +4,8 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/math/Matrix4x4.h"
+
 namespace Engine {
 
 class GlShaderProgram {
@@ -16,6 +18,8 @@ public:
     bool ok() const { return _program != 0; }
     GLuint id() const { return _program; }
     GLint Uniform(const char* name) const { return _program ? glGetUniformLocation(_program, name) : -1; }
+    // Sets a mat4 uniform of the program in use.
+    static void SetMatrix(GLint location, const Matrix4x4& m);
 
 private:
     GLuint _program = 0;

@@ -24,6 +24,8 @@ public:
     // The sprite's texture, linear filtered and clamped at the edges.
     GLuint Get(const Sprite& sprite);
     GLuint white() const { return _white; }
+    // Binds the sprite's texture, or the white one for none, to the active texture unit.
+    void Bind(const Sprite* sprite) { glBindTexture(GL_TEXTURE_2D, sprite ? Get(*sprite) : _white); }
     // Releases the textures of sprites that no longer exist.
     void Prune();
 

@@ -54,28 +54,17 @@ void main() {
 
 }  // namespace
 
-GlUiRenderer::GlUiRenderer() : _program("GlUiRenderer", kVertexShader, kFragmentShader) {
+GlUiRenderer::GlUiRenderer()
+    : _program("GlUiRenderer", kVertexShader, kFragmentShader),
+      _stream(sizeof(UiVertex), {{3, offsetof(UiVertex, x)},
+                                 {2, offsetof(UiVertex, u)},
+                                 {4, offsetof(UiVertex, r)},
+                                 {4, offsetof(UiVertex, clipXMin)},
+                                 {1, offsetof(UiVertex, mode)}}) {
     if (!_program.ok()) return;
     _viewProjection = _program.Uniform("uViewProjection");
     _spriteSampler = _program.Uniform("uSprite");
     _glyphSampler = _program.Uniform("uGlyphs");
-    glGenVertexArrays(1, &_vao);
-    glBindVertexArray(_vao);
-    glGenBuffers(1, &_vertexBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-    const GLsizei stride = sizeof(UiVertex);
-    const auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, x)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, u)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, r)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, clipXMin)));
-    glEnableVertexAttribArray(4);
-    glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, mode)));
-    glBindVertexArray(0);
     glGenTextures(1, &_atlasTexture);
     glBindTexture(GL_TEXTURE_2D, _atlasTexture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -88,8 +77,6 @@ GlUiRenderer::GlUiRenderer() : _program("GlUiRenderer", kVertexShader, kFragment
 
 GlUiRenderer::~GlUiRenderer() {
     if (_atlasTexture) glDeleteTextures(1, &_atlasTexture);
-    if (_vertexBuffer) glDeleteBuffers(1, &_vertexBuffer);
-    if (_vao) glDeleteVertexArrays(1, &_vao);
 }
 
 void GlUiRenderer::UploadAtlas() {
@@ -113,17 +100,16 @@ void GlUiRenderer::BeginFrame() {
     UploadAtlas();
     const auto& vertices = _batcher.vertices();
     if (vertices.empty()) return;
-    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data(), GL_STREAM_DRAW);
+    _stream.SetVertices(vertices.data(), vertices.size() * sizeof(UiVertex));
 }
 
-void GlUiRenderer::Draw(bool worldSpace, int cullingMask, const float* viewProjection, RenderModule& module) {
+void GlUiRenderer::Draw(bool worldSpace, int cullingMask, const Matrix4x4& viewProjection, RenderModule& module) {
     bool any = false;
     for (const UiBatch& batch : _batcher.batches())
         any = any || (batch.worldSpace == worldSpace && batch.vertexCount > 0 && (cullingMask & (1 << batch.layer)));
     if (!any) return;
     glUseProgram(_program.id());
-    glUniformMatrix4fv(_viewProjection, 1, GL_FALSE, viewProjection);
+    GlShaderProgram::SetMatrix(_viewProjection, viewProjection);
     glUniform1i(_spriteSampler, 0);
     glUniform1i(_glyphSampler, 1);
     glActiveTexture(GL_TEXTURE1);
@@ -139,15 +125,10 @@ void GlUiRenderer::Draw(bool worldSpace, int cullingMask, const float* viewProje
     } else {
         glDisable(GL_DEPTH_TEST);
     }
-    glBindVertexArray(_vao);
-    RenderStats& stats = module.MutableStats();
     for (const UiBatch& batch : _batcher.batches()) {
         if (batch.worldSpace != worldSpace || batch.vertexCount == 0 || !(cullingMask & (1 << batch.layer))) continue;
-        const Sprite* sprite = batch.texture.get();
-        glBindTexture(GL_TEXTURE_2D, sprite ? _textures.Get(*sprite) : _textures.white());
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex), static_cast<GLsizei>(batch.vertexCount));
-        ++stats.drawCalls;
-        stats.triangles += static_cast<int64_t>(batch.vertexCount / 3);
+        _textures.Bind(batch.texture.get());
+        _stream.DrawTriangles(batch.firstVertex, batch.vertexCount, module.MutableStats());
     }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
@@ -156,10 +137,7 @@ void GlUiRenderer::Draw(bool worldSpace, int cullingMask, const float* viewProje
 }
 
 void GlUiRenderer::DrawWorld(const Camera& camera, RenderModule& module) {
-    float viewProjection[16];
-    const Matrix4x4 m = camera.projectionMatrix() * camera.worldToCameraMatrix();
-    for (int i = 0; i < 16; ++i) viewProjection[i] = m[i];
-    Draw(true, camera.cullingMask(), viewProjection, module);
+    Draw(true, camera.cullingMask(), camera.projectionMatrix() * camera.worldToCameraMatrix(), module);
 }
 
 void GlUiRenderer::DrawOverlay(int width, int height, RenderModule& module) {
@@ -167,8 +145,8 @@ void GlUiRenderer::DrawOverlay(int width, int height, RenderModule& module) {
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     const float w = static_cast<float>(width), h = static_cast<float>(height);
-    // Screen pixels from the bottom-left corner to the clip cube, by column.
-    const float viewProjection[16] = {2 / w, 0, 0, 0, 0, 2 / h, 0, 0, 0, 0, 1, 0, -1, -1, 0, 1};
+    // Screen pixels from the bottom-left corner to the clip cube.
+    const Matrix4x4 viewProjection({2 / w, 0, 0, 0}, {0, 2 / h, 0, 0}, {0, 0, 1, 0}, {-1, -1, 0, 1});
     Draw(false, -1, viewProjection, module);
 }
 

@@ -13,8 +13,10 @@
 
 #include <cstdint>
 
+#include "engine/math/Matrix4x4.h"
 #include "engine/render/GlShaderProgram.h"
 #include "engine/render/GlSpriteTextures.h"
+#include "engine/render/GlStreamBuffer.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/UiQuadBatcher.h"
 
@@ -39,12 +41,13 @@ public:
     const GlyphAtlas& atlas() const { return _atlas; }
 
 private:
-    void Draw(bool worldSpace, int cullingMask, const float* viewProjection, RenderModule& module);
+    void Draw(bool worldSpace, int cullingMask, const Matrix4x4& viewProjection, RenderModule& module);
     void UploadAtlas();
 
     GlShaderProgram _program;
     GLint _viewProjection = -1, _spriteSampler = -1, _glyphSampler = -1;
-    GLuint _vao = 0, _vertexBuffer = 0, _atlasTexture = 0;
+    GlStreamBuffer _stream;
+    GLuint _atlasTexture = 0;
     uint64_t _atlasVersion = 0;
     GlyphAtlas _atlas;
     UiQuadBatcher _batcher{_atlas};

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <optional>
 
 #include <stb/stb_truetype.h>
 
-#include "engine/core/AtomicFile.h"
 #include "engine/core/Debug.h"
 #include "engine/ui/Font.h"
 
@@ -24,42 +22,19 @@ uint64_t Key(char32_t codepoint, int pixelSize) {
 bool IsBlank(char32_t c) { return c == ' ' || c == '\t' || c == 0xA0 || c == '\r' || c == 0x200B; }
 }  // namespace
 
-struct GlyphAtlas::Face {
-    stbtt_fontinfo info{};
-};
-
 GlyphAtlas::GlyphAtlas() : GlyphAtlas(Font::DEFAULT_PATH) {}
 
 GlyphAtlas::GlyphAtlas(const std::filesystem::path& fontPath, int size)
-    : _size(std::max(16, size)), _pixels(static_cast<size_t>(_size) * static_cast<size_t>(_size), 0) {
-    Load(fontPath);
-}
-
-GlyphAtlas::~GlyphAtlas() = default;
-
-void GlyphAtlas::Load(const std::filesystem::path& path) {
-    std::optional<std::string> bytes = AtomicFile::Read(path);
-    if (!bytes) {
-        Debug::LogError("[GlyphAtlas - Load] cannot read '" + path.string() + "'; texts draw nothing.");
-        return;
-    }
-    _bytes = std::move(*bytes);
-    auto face = std::make_unique<Face>();
-    const auto* data = reinterpret_cast<const unsigned char*>(_bytes.data());
-    const int offset = stbtt_GetFontOffsetForIndex(data, 0);
-    if (offset < 0 || !stbtt_InitFont(&face->info, data, offset)) {
-        Debug::LogError("[GlyphAtlas - Load] '" + path.string() + "' is not a TrueType font; texts draw nothing.");
-        return;
-    }
-    _face = std::move(face);
-}
+    : _size(std::max(16, size)),
+      _file(fontPath, "GlyphAtlas", "texts draw nothing."),
+      _pixels(static_cast<size_t>(_size) * static_cast<size_t>(_size), 0) {}
 
 bool GlyphAtlas::HasGlyph(char32_t codepoint) const {
-    return _face && stbtt_FindGlyphIndex(&_face->info, static_cast<int>(codepoint)) != 0;
+    return loaded() && stbtt_FindGlyphIndex(&_file.info(), static_cast<int>(codepoint)) != 0;
 }
 
 GlyphAtlas::Glyph GlyphAtlas::Find(char32_t codepoint, int pixelSize) {
-    if (!_face) return {};
+    if (!loaded()) return {};
     pixelSize = std::clamp(pixelSize, MIN_PIXEL_SIZE, MAX_PIXEL_SIZE);
     const bool missing = !IsBlank(codepoint) && !HasGlyph(codepoint);
     if (missing && !_reportedMissing) {
@@ -78,24 +53,24 @@ GlyphAtlas::Glyph GlyphAtlas::Find(char32_t codepoint, int pixelSize) {
 GlyphAtlas::Glyph GlyphAtlas::Bake(char32_t codepoint, int pixelSize) {
     Glyph glyph;
     if (IsBlank(codepoint)) return glyph;
-    const float scale = stbtt_ScaleForMappingEmToPixels(&_face->info, static_cast<float>(pixelSize));
-    const int index = stbtt_FindGlyphIndex(&_face->info, static_cast<int>(codepoint));
+    const float scale = stbtt_ScaleForMappingEmToPixels(&_file.info(), static_cast<float>(pixelSize));
+    const int index = stbtt_FindGlyphIndex(&_file.info(), static_cast<int>(codepoint));
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    stbtt_GetGlyphBitmapBox(&_face->info, index, scale, scale, &x0, &y0, &x1, &y1);
+    stbtt_GetGlyphBitmapBox(&_file.info(), index, scale, scale, &x0, &y0, &x1, &y1);
     const int w = x1 - x0, h = y1 - y0;
     if (w <= 0 || h <= 0) return glyph;
     int x = 0, y = 0;
     if (!Allocate(w, h, x, y)) return glyph;
-    stbtt_MakeGlyphBitmap(&_face->info, &_pixels[static_cast<size_t>(y) * _size + x], w, h, _size, scale, scale, index);
+    stbtt_MakeGlyphBitmap(&_file.info(), &_pixels[static_cast<size_t>(y) * _size + x], w, h, _size, scale, scale, index);
     glyph = {x, y, w, h, x0, y0, false};
     ++_version;
     return glyph;
 }
 
 GlyphAtlas::Glyph GlyphAtlas::BakeReplacement(int pixelSize) {
-    const float scale = stbtt_ScaleForMappingEmToPixels(&_face->info, static_cast<float>(pixelSize));
+    const float scale = stbtt_ScaleForMappingEmToPixels(&_file.info(), static_cast<float>(pixelSize));
     int advance = 0, bearing = 0;
-    stbtt_GetGlyphHMetrics(&_face->info, 0, &advance, &bearing);
+    stbtt_GetGlyphHMetrics(&_file.info(), 0, &advance, &bearing);
     // A box inside the missing glyph's advance (the one layout used), cap-height tall.
     const float room = static_cast<float>(advance) * scale;
     const int w = std::max(3, static_cast<int>(std::lround(room * 0.8f)));

@@ -14,10 +14,10 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
-#include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/ui/FontFile.h"
 
 namespace Engine {
 
@@ -37,11 +37,10 @@ public:
 
     GlyphAtlas();
     explicit GlyphAtlas(const std::filesystem::path& fontPath, int size = SIZE);
-    ~GlyphAtlas();
     GlyphAtlas(const GlyphAtlas&) = delete;
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
-    bool loaded() const { return _face != nullptr; }
+    bool loaded() const { return _file.loaded(); }
     // The glyph of a code point at a pixel size (clamped to MIN..MAX_PIXEL_SIZE), baked if new.
     Glyph Find(char32_t codepoint, int pixelSize);
     bool HasGlyph(char32_t codepoint) const;
@@ -56,8 +55,6 @@ public:
     size_t glyphCount() const { return _glyphs.size(); }
 
 private:
-    struct Face;
-    void Load(const std::filesystem::path& path);
     Glyph Bake(char32_t codepoint, int pixelSize);
     Glyph BakeReplacement(int pixelSize);
     // Reserves a width × height box (plus padding); false when the atlas is full.
@@ -65,8 +62,7 @@ private:
     void Clear();
 
     int _size;
-    std::string _bytes;
-    std::unique_ptr<Face> _face;
+    FontFile _file;
     std::vector<uint8_t> _pixels;
     std::unordered_map<uint64_t, Glyph> _glyphs;
     int _shelfX = 0, _shelfY = 0, _shelfHeight = 0;

@@ -58,6 +58,13 @@ Vector3 Corner(const std::array<Vector3, 4>& corners, Vector2 uv) {
     return corners[0] + (corners[3] - corners[0]) * uv.x + (corners[1] - corners[0]) * uv.y;
 }
 
+// Overlay canvases draw in the screen's plane.
+std::array<Vector3, 4> Placed(std::array<Vector3, 4> corners, bool worldSpace) {
+    if (!worldSpace)
+        for (Vector3& c : corners) c.z = 0;
+    return corners;
+}
+
 }  // namespace
 
 std::vector<Vector2> UiQuadBatcher::FillShape(ImageType type, FillMethod method, float amount, int origin, bool clockwise) {
@@ -119,7 +126,8 @@ void UiQuadBatcher::BuildPass(const std::vector<UIDrawItem>& items, bool worldSp
             clip = {item.clipRect.xMin(), item.clipRect.yMin(), item.clipRect.xMax(), item.clipRect.yMax()};
             if (clip.xMax <= clip.xMin || clip.yMax <= clip.yMin) continue;
         }
-        if (const auto* text = dynamic_cast<const Text*>(graphic)) AddText(item, *text, clip, worldSpace, layer);
+        if (item.uvs) AddTexturedQuad(item, *item.uvs, clip, worldSpace, layer);
+        else if (const auto* text = dynamic_cast<const Text*>(graphic)) AddText(item, *text, clip, worldSpace, layer);
         else AddImage(item, dynamic_cast<const Image*>(graphic), clip, worldSpace, layer);
     }
 }
@@ -161,14 +169,14 @@ void UiQuadBatcher::Push(Vector3 position, Vector2 uv, const Color& color, const
     ++_batches.back().vertexCount;
 }
 
-void UiQuadBatcher::PushQuad(const Vector3 (&c)[4], Vector2 uvMin, Vector2 uvMax, const Color& color, const Clip& clip, float mode) {
-    const Vector2 ll{uvMin.x, uvMax.y}, ul = uvMin, ur{uvMax.x, uvMin.y}, lr = uvMax;
-    Push(c[0], ll, color, clip, mode);
-    Push(c[1], ul, color, clip, mode);
-    Push(c[2], ur, color, clip, mode);
-    Push(c[0], ll, color, clip, mode);
-    Push(c[2], ur, color, clip, mode);
-    Push(c[3], lr, color, clip, mode);
+void UiQuadBatcher::PushQuad(const std::array<Vector3, 4>& c, const std::array<Vector2, 4>& uv, const Color& color, const Clip& clip,
+                             float mode) {
+    for (size_t k : {0, 1, 2, 0, 2, 3}) Push(c[k], uv[k], color, clip, mode);
+}
+
+void UiQuadBatcher::PushQuad(const std::array<Vector3, 4>& c, Vector2 uvMin, Vector2 uvMax, const Color& color, const Clip& clip,
+                             float mode) {
+    PushQuad(c, {Vector2{uvMin.x, uvMax.y}, uvMin, Vector2{uvMax.x, uvMin.y}, uvMax}, color, clip, mode);
 }
 
 void UiQuadBatcher::AddImage(const UIDrawItem& item, const Image* image, const Clip& clip, bool worldSpace, int layer) {
@@ -178,10 +186,16 @@ void UiQuadBatcher::AddImage(const UIDrawItem& item, const Image* image, const C
     if (shape.empty()) return;
     Open(sprite, worldSpace, layer);
     const float mode = sprite ? UiVertex::SPRITE : UiVertex::COLOR;
-    std::array<Vector3, 4> corners = item.corners;
-    if (!worldSpace)
-        for (Vector3& c : corners) c.z = 0;
+    const std::array<Vector3, 4> corners = Placed(item.corners, worldSpace);
     for (Vector2 p : shape) Push(Corner(corners, p), {p.x, 1 - p.y}, item.color, clip, mode);
+}
+
+void UiQuadBatcher::AddTexturedQuad(const UIDrawItem& item, const std::array<Vector2, 4>& uvs, const Clip& clip, bool worldSpace,
+                                    int layer) {
+    Open(item.texture, worldSpace, layer);
+    std::array<Vector2, 4> flipped;
+    for (size_t k = 0; k < 4; ++k) flipped[k] = {uvs[k].x, 1 - uvs[k].y};
+    PushQuad(Placed(item.corners, worldSpace), flipped, item.color, clip, item.texture ? UiVertex::SPRITE : UiVertex::COLOR);
 }
 
 void UiQuadBatcher::AddText(const UIDrawItem& item, const Text& text, const Clip& clip, bool worldSpace, int layer) {
@@ -218,8 +232,8 @@ void UiQuadBatcher::AddText(const UIDrawItem& item, const Text& text, const Clip
                 continue;
             const Ref<Sprite>& sprite = sheet[static_cast<size_t>(g.spriteIndex)];
             const float top = penY + 0.8f * fontSize, bottom = penY - 0.2f * fontSize;
-            const Vector3 quad[4] = {toWorld(penX, bottom), toWorld(penX, top), toWorld(penX + fontSize, top),
-                                     toWorld(penX + fontSize, bottom)};
+            const std::array<Vector3, 4> quad{toWorld(penX, bottom), toWorld(penX, top), toWorld(penX + fontSize, top),
+                                              toWorld(penX + fontSize, bottom)};
             Open(sprite, worldSpace, layer);
             const Color tint = g.colored ? color : Color(1, 1, 1, item.color.a);
             PushQuad(quad, {0, 0}, {1, 1}, tint, clip, UiVertex::SPRITE);
@@ -227,7 +241,7 @@ void UiQuadBatcher::AddText(const UIDrawItem& item, const Text& text, const Clip
         }
         const GlyphAtlas::Glyph glyph = _atlas.Find(g.codepoint, pixelSize);
         if (glyph.width <= 0 || glyph.height <= 0) continue;
-        Vector3 quad[4];
+        std::array<Vector3, 4> quad;
         if (upright) {
             const Vector3 pen = toWorld(penX, penY);
             const float left = std::round(pen.x) + static_cast<float>(glyph.offsetX);

@@ -4,8 +4,8 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
-#include <string>
+
+#include "engine/ui/FontFile.h"
 
 namespace Engine {
 
@@ -16,13 +16,12 @@ public:
     // The default face; loaded on first use (an error is logged once when it cannot be).
     Font();
     explicit Font(const std::filesystem::path& path);
-    ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
     static const Font& Default();
 
-    bool loaded() const { return _face != nullptr; }
+    bool loaded() const { return _file.loaded(); }
     // Horizontal advance of a code point, kerning with the previous one (0: none) included.
     float Advance(char32_t codepoint, char32_t previous, float fontSize) const;
     float Ascent(float fontSize) const;
@@ -30,11 +29,8 @@ public:
     float LineHeight(float fontSize) const;
 
 private:
-    struct Face;
-    void Load(const std::filesystem::path& path);
-
-    std::string _bytes;
-    std::unique_ptr<Face> _face;
+    FontFile _file;
+    int _ascent = 0, _descent = 0, _lineGap = 0;  // font units
 };
 
 }  // namespace Engine

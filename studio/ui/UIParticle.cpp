@@ -118,8 +118,14 @@ void UIParticle::CollectDraw(std::vector<Engine::UIDrawItem>& out) const {
     const Engine::UIDrawItem base = MaskedItem();
     for (size_t i = 0; i + 3 < _vertices.size(); i += 4) {
         Engine::UIDrawItem item = base;
-        for (size_t k = 0; k < 4; ++k) item.corners[k] = transform().TransformPoint(_vertices[i + k].position);
+        std::array<Engine::Vector2, 4> uvs;
+        for (size_t k = 0; k < 4; ++k) {
+            item.corners[k] = transform().TransformPoint(_vertices[i + k].position);
+            uvs[k] = _vertices[i + k].uv;
+        }
         item.color = _vertices[i].color * base.color;
+        item.uvs = uvs;
+        item.texture = _texture;
         out.push_back(item);
     }
 }

@@ -5,7 +5,8 @@
 //
 // The geometry is in the graphic's local space: Vertices() holds four corners per particle
 // (lower-left, upper-left, upper-right, lower-right) with colour and texture coordinates of
-// MainTexture(); CollectDraw lists the same quads in world space for the UI's draw list.
+// MainTexture(); CollectDraw lists the same quads in world space for the UI's draw list, each
+// showing its part of MainTexture().
 #pragma once
 
 #include <array>

@@ -54,39 +54,53 @@ AudioManager* AudioManager::Create(int sfxPoolingCount, int autoClearCondition, 
     return manager;
 }
 
+namespace {
+
+bool ReadMute(const char* key) { return Engine::PlayerPrefs::GetInt(key, 0) == 1; }
+
+void WriteMute(const char* key, bool mute) {
+    Engine::PlayerPrefs::SetInt(key, mute ? 1 : 0);
+    Engine::PlayerPrefs::Save();
+}
+
+}  // namespace
+
 void AudioManager::ApplyMute() {
-    const bool muteBGM = Engine::PlayerPrefs::GetInt(KEY_MUTE_BGM, 0) == 1;
-    const bool muteSFX = Engine::PlayerPrefs::GetInt(KEY_MUTE_SFX, 0) == 1;
-    if (_bgm) _bgm->SetMute(muteBGM);
+    MuteBGMSource(ReadMute(KEY_MUTE_BGM));
+    MuteSFXSources(ReadMute(KEY_MUTE_SFX));
+}
+
+void AudioManager::MuteBGMSource(bool mute) {
+    if (_bgm) _bgm->SetMute(mute);
+}
+
+void AudioManager::MuteSFXSources(bool mute) {
     for (const auto& source : _sfxPool)
-        if (source) source->SetMute(muteSFX);
+        if (source) source->SetMute(mute);
 }
 
 // ---- Settings --------------------------------------------------------------------------------------
 
 bool AudioManager::IsMuteBGM() {
     Instance();
-    return Engine::PlayerPrefs::GetInt(KEY_MUTE_BGM, 0) == 1;
+    return ReadMute(KEY_MUTE_BGM);
 }
 
 void AudioManager::SetIsMuteBGM(bool mute) {
     AudioManager& self = Instance();
-    Engine::PlayerPrefs::SetInt(KEY_MUTE_BGM, mute ? 1 : 0);
-    Engine::PlayerPrefs::Save();
-    if (self._bgm) self._bgm->SetMute(mute);
+    WriteMute(KEY_MUTE_BGM, mute);
+    self.MuteBGMSource(mute);
 }
 
 bool AudioManager::IsMuteSFX() {
     Instance();
-    return Engine::PlayerPrefs::GetInt(KEY_MUTE_SFX, 0) == 1;
+    return ReadMute(KEY_MUTE_SFX);
 }
 
 void AudioManager::SetIsMuteSFX(bool mute) {
     AudioManager& self = Instance();
-    Engine::PlayerPrefs::SetInt(KEY_MUTE_SFX, mute ? 1 : 0);
-    Engine::PlayerPrefs::Save();
-    for (const auto& source : self._sfxPool)
-        if (source) source->SetMute(mute);
+    WriteMute(KEY_MUTE_SFX, mute);
+    self.MuteSFXSources(mute);
 }
 
 bool AudioManager::IsPlayingBGM() {
@@ -119,6 +133,24 @@ float AudioManager::FinishAt(const Engine::AudioSource& source, float delay) con
     return Engine::Time::time() + (clip ? clip->length() : 0) + std::max(delay, 0.f);
 }
 
+void AudioManager::Set(Engine::AudioSource& source, Engine::AudioClip* clip, float volume, float pitch, bool loop) {
+    source.SetClip(clip);
+    source.SetVolume(volume);
+    source.SetPitch(pitch);
+    source.SetLoop(loop);
+}
+
+AudioPlayInfo AudioManager::Start(Engine::AudioSource& source, const Engine::Object* key, ClipInfo* info, float delay) {
+    if (delay > 0)
+        source.PlayDelayed(delay);
+    else
+        source.Play();
+    if (info) info->Chain(&source);
+    AudioPlayInfo play(&source, FinishAt(source, delay));
+    _playList.Add(key, play);
+    return play;
+}
+
 void AudioManager::StopBGMListRoutine() {
     // A list that has played out no longer owns the music source.
     if (!_coBGMList || !Engine::Runtime::Current().Routines().IsRunning(_coBGMList)) return;
@@ -133,18 +165,8 @@ AudioPlayInfo AudioManager::StartBGM(Engine::AudioClip* clip, ClipInfo* info, fl
     if (!clip || !source) return {};
     if (source->isPlaying() && source->clip() == clip && !force) return {};
     source->Stop();
-    source->SetVolume(volume);
-    source->SetPitch(pitch);
-    source->SetLoop(loop);
-    source->SetClip(clip);
-    if (delay > 0)
-        source->PlayDelayed(delay);
-    else
-        source->Play();
-    if (info) info->Chain(source);
-    AudioPlayInfo play(source, FinishAt(*source, delay));
-    _playList.Add(this, play);
-    return play;
+    Set(*source, clip, volume, pitch, loop);
+    return Start(*source, this, info, delay);
 }
 
 AudioPlayInfo AudioManager::PlayBGM(std::string_view resourcePath, float volume, float pitch, bool loop, float delay, bool force) {
@@ -225,19 +247,9 @@ AudioPlayInfo AudioManager::StartSFX(const Engine::Object* key, Engine::AudioCli
     if (!clip) return {};
     Engine::AudioSource* source = GetSource();
     if (!source) return {};
-    source->SetClip(clip);
-    source->SetVolume(volume);
-    source->SetPitch(pitch);
-    source->SetLoop(loop);
+    Set(*source, clip, volume, pitch, loop);
     (option3D == PlayOption3D::Empty() ? PlayOption3D::Default() : option3D).ApplyOption(*source);
-    if (delay > 0)
-        source->PlayDelayed(delay);
-    else
-        source->Play();
-    if (info) info->Chain(source);
-    AudioPlayInfo play(source, FinishAt(*source, delay));
-    _playList.Add(key ? key : this, play);
-    return play;
+    return Start(*source, key ? key : this, info, delay);
 }
 
 AudioPlayInfo AudioManager::PlaySFX(std::string_view resourcePath, float volume, float pitch, bool loop, float delay,

@@ -106,10 +106,15 @@ private:
 
     static AudioManager* Create(int sfxPoolingCount, int autoClearCondition, int autoClearTargetCount);
     void ApplyMute();
+    void MuteBGMSource(bool mute);
+    void MuteSFXSources(bool mute);
 
     AudioPlayInfo StartBGM(Engine::AudioClip* clip, ClipInfo* info, float volume, float pitch, bool loop, float delay, bool force);
     AudioPlayInfo StartSFX(const Engine::Object* key, Engine::AudioClip* clip, ClipInfo* info, float volume, float pitch,
                            bool loop, float delay, const PlayOption3D& option3D);
+    static void Set(Engine::AudioSource& source, Engine::AudioClip* clip, float volume, float pitch, bool loop);
+    // Plays the set-up source (after `delay` seconds when positive) and files the play under `key`.
+    AudioPlayInfo Start(Engine::AudioSource& source, const Engine::Object* key, ClipInfo* info, float delay);
     Engine::AudioSource* GetSource();
     void StopBGMListRoutine();
     float FinishAt(const Engine::AudioSource& source, float delay) const;

@@ -173,6 +173,39 @@ TEST_F(UiQuadBatcherTest, InlineSpritesComeFromTheTextsSpriteSheet) {
     EXPECT_FLOAT_EQ(result.vertices()[8].x - sprite.x, 20);  // one em wide
 }
 
+TEST_F(UiQuadBatcherTest, ItemsWithTheirOwnUvsAreQuadsOfTheirTextureInTheOpenBatch) {
+    Sprite* sheet = MakeSprite(Color::white());
+    Sprite* other = MakeSprite(Color::blue());
+    MakeImage("Panel", canvas->transform(), 0, 0, 540, 960);
+    MakeImage("Spark", canvas->transform(), 10, 10, 20, 20);
+    MakeImage("Plain", canvas->transform(), 30, 10, 40, 20);
+    MakeImage("Icon", canvas->transform(), 60, 10, 100, 50)->SetSprite(sheet);
+    MakeImage("Other", canvas->transform(), 110, 10, 150, 50)->SetSprite(other);
+    canvas->Refresh();
+    std::vector<UIDrawItem> items = rt().FindModule<UIModule>()->BuildDrawList();
+    ASSERT_EQ(items.size(), 5u);
+    // A sheet tile with v up: lower-left, upper-left, upper-right, lower-right.
+    items[1].uvs = std::array<Vector2, 4>{Vector2{0.5f, 0}, Vector2{0.5f, 0.25f}, Vector2{1, 0.25f}, Vector2{1, 0}};
+    items[1].texture = Ref<Sprite>(sheet);
+    items[2].uvs = std::array<Vector2, 4>{};
+    batcher.Build(items);
+
+    ASSERT_EQ(batcher.batches().size(), 2u);
+    EXPECT_EQ(batcher.batches()[0].texture.get(), sheet);
+    EXPECT_EQ(batcher.batches()[0].vertexCount, 24u);
+    const UiVertex* spark = &batcher.vertices()[6];
+    const Vector2 expected[] = {{0.5f, 1}, {0.5f, 0.75f}, {1, 0.75f}, {0.5f, 1}, {1, 0.75f}, {1, 1}};
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(spark[i].mode, UiVertex::SPRITE);
+        EXPECT_FLOAT_EQ(spark[i].u, expected[i].x) << i;
+        EXPECT_FLOAT_EQ(spark[i].v, expected[i].y) << i;
+    }
+    EXPECT_FLOAT_EQ(spark[0].x, 10);
+    EXPECT_FLOAT_EQ(spark[2].y, 20);
+    // Without a texture the quad is its colour alone.
+    EXPECT_EQ(batcher.vertices()[12].mode, UiVertex::COLOR);
+}
+
 TEST_F(UiQuadBatcherTest, WorldSpaceCanvasesComeAfterTheOverlayWithTheirLayer) {
     MakeImage("Hud", canvas->transform(), 0, 0, 10, 10);
     Canvas* world = MakeCanvas("World");

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/UiQuadBatcher.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UIModule.h"
 #include "studio/ui/UIParticle.h"
 #include "tests/studio/ui/UIKitFixture.h"
 
@@ -75,6 +80,33 @@ TEST_F(UIParticleTest, SheetFramesWalkTheTilesOverALife) {
     ASSERT_EQ(graphic->Vertices().size(), 4u);
     EXPECT_EQ(graphic->Vertices()[0].uv, Engine::Vector2(0, 0.5f));
     EXPECT_EQ(graphic->Vertices()[2].uv, Engine::Vector2(0.5f, 1));
+}
+
+TEST_F(UIParticleTest, TheQuadsDrawTheirSheetFramesOfTheTextureInOneBatch) {
+    UIParticle* graphic = Make(true);
+    const std::unique_ptr<Engine::Sprite> sheet = Engine::Sprite::Solid(8, 8, Engine::Color::white());
+    graphic->SetMainTexture(Engine::Ref<Engine::Sprite>(sheet.get()));
+    system->Emit(3);
+    Frames(1);
+    std::vector<Engine::UIDrawItem> drawn;
+    graphic->CollectDraw(drawn);
+    ASSERT_EQ(drawn.size(), 3u);
+    ASSERT_TRUE(drawn[0].uvs.has_value());
+    EXPECT_EQ(drawn[0].texture.get(), sheet.get());
+    EXPECT_EQ((*drawn[0].uvs)[2], graphic->Vertices()[2].uv);
+
+    Engine::GlyphAtlas atlas;
+    Engine::UiQuadBatcher batcher(atlas);
+    batcher.Build(rt().FindModule<Engine::UIModule>()->BuildDrawList());
+    ASSERT_EQ(batcher.batches().size(), 1u);
+    EXPECT_EQ(batcher.batches()[0].texture.get(), sheet.get());
+    ASSERT_EQ(batcher.vertices().size(), 18u);
+    // The first tile, (0, 0) to (0.5, 0.5) with v up, is the sprite's lower-left quarter.
+    const Engine::UiVertex& upperRight = batcher.vertices()[2];
+    EXPECT_EQ(upperRight.mode, Engine::UiVertex::SPRITE);
+    EXPECT_FLOAT_EQ(upperRight.u, 0.5f);
+    EXPECT_FLOAT_EQ(upperRight.v, 0.5f);
+    EXPECT_FLOAT_EQ(batcher.vertices()[0].v, 1);
 }
 
 TEST_F(UIParticleTest, RotatedParticlesTurnTheirCorners) {
