@@ -14,7 +14,7 @@ BODY_SCALE = [4, 3.4, 4]
 # Eat volumes around the body, by body part: (name, centre, radius) in the model's units.
 EAT_PARTS = [("Mouth", [0, 1.6, 1.8], 1.25), ("Left", [-1.8, 1.6, 0.5], 1.1), ("LeftBack", [-1.4, 1.6, -1.3], 1.1),
              ("Right", [1.8, 1.6, 0.5], 1.1), ("RightBack", [1.4, 1.6, -1.3], 1.1)]
-ANIM_TRIGGERS = ["MouthEat", "LeftEat", "LeftBackEat", "RightEat", "RightBackEat", "Reset", "Die", "Recovery"]
+ANIM_TRIGGERS = [f"{part}Eat" for part, _, _ in EAT_PARTS] + ["Reset", "Die", "Recovery"]
 
 
 def node(name, position=(0, 0, 0), components=(), children=(), scale=(1, 1, 1), active=True):
@@ -92,15 +92,20 @@ def keys(*pairs):
 
 
 def animator():
-    eat = [{"to": "Eat", "canTransitionToSelf": True, "conditions": [{"mode": "If", "parameter": t}]}
-           for t in ANIM_TRIGGERS[:5]]
+    # One eat state per body part (named like its trigger), each telling the root's
+    # SoundTriggerEvent which part ate as it starts; only the mouth's gulps.
+    eat_states = [{"name": f"{part}Eat", "tag": "eat", "clip": "@Animations/Slime_Eat",
+                   "events": [{"time": 0, "functionName": "PlayEatSound", "stringParameter": part}],
+                   "transitions": [{"to": "Idle", "hasExitTime": True, "exitTime": 1, "duration": 0.05}]}
+                  for part, _, _ in EAT_PARTS]
+    eat = [{"to": f"{part}Eat", "canTransitionToSelf": True, "conditions": [{"mode": "If", "parameter": f"{part}Eat"}]}
+           for part, _, _ in EAT_PARTS]
     return {
             "parameters": [{"name": t, "type": "Trigger"} for t in ANIM_TRIGGERS] + [{"name": "Jump", "type": "Bool"}],
             "defaultState": "Idle",
             "states": [
                 {"name": "Idle", "tag": "idle", "clip": "@Animations/Slime_Idle", "loop": True, "transitions": []},
-                {"name": "Eat", "tag": "eat", "clip": "@Animations/Slime_Eat",
-                 "transitions": [{"to": "Idle", "hasExitTime": True, "exitTime": 1, "duration": 0.05}]},
+                *eat_states,
                 {"name": "Pressed", "tag": "pressed", "clip": "@Animations/Slime_Pressed",
                  "transitions": [{"to": "Idle", "duration": 0.1,
                                   "conditions": [{"mode": "If", "parameter": "Recovery"}]}]}],

@@ -2,10 +2,23 @@
 
 #include <cmath>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "game/presentation/AudioUtil.h"
 
 namespace Slime {
+
+bool SoundTriggerEvent::OnAnimationEvent(const Engine::AnimationEvent& event) {
+    if (event.functionName != "PlayEatSound") return false;
+    Ingame::Unit::EBodyPartType part{};
+    if (!Parse(event.stringParameter, part)) {
+        Engine::Debug::LogError("[SoundTriggerEvent] PlayEatSound on state '" + event.animatorStateInfo.name +
+                                "' names no body part: '" + event.stringParameter + "'.");
+        return true;
+    }
+    PlayEatSound(part);
+    return true;
+}
 
 void SoundTriggerEvent::PlayEatSound(Ingame::Unit::EBodyPartType bodyPartType) {
     if (!_isPlaying || bodyPartType != Ingame::Unit::EBodyPartType::Mouth) return;

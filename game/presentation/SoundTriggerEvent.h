@@ -1,19 +1,21 @@
 // SoundTriggerEvent: the slime's gulp. The slime's eat animations call PlayEatSound with the part
-// of the body that ate; only the mouth gulps, at most once per 0.1 s of game time, and each gulp
-// is pitched a step higher than the last (0.95 .. 1.5, then around again) so a feeding frenzy
-// sounds like one.
+// of the body that ate, through an animation event on the animator's object naming the part:
+//   {"time": 0, "functionName": "PlayEatSound", "stringParameter": "Mouth"}
+// Only the mouth gulps, at most once per 0.1 s of game time, and each gulp is pitched a step
+// higher than the last (0.95 .. 1.5, then around again) so a feeding frenzy sounds like one.
 //
 //   _soundTrigger->Play();                                    // play start
 //   _soundTrigger->PlayEatSound(Ingame::Unit::EBodyPartType::Mouth);  // from the eat animation
 //   _soundTrigger->Stop();                                    // before the boss-fight throws
 #pragma once
 
+#include "engine/animation/AnimationEventHandler.h"
 #include "game/unit/Unit.h"
 #include "studio/util/BehaviourBase.h"
 
 namespace Slime {
 
-class SoundTriggerEvent : public Quillfern::Util::BehaviourBase {
+class SoundTriggerEvent : public Quillfern::Util::BehaviourBase, public Engine::AnimationEventHandler {
 public:
     static constexpr float MAX_PITCH = 1.5f;
     static constexpr float DELAY_TIME = 3;
@@ -27,6 +29,9 @@ public:
     void Stop() { _isPlaying = false; }
     // A gulp when playing, `bodyPartType` is the mouth and the last gulp is PLAY_INTERVAL old.
     void PlayEatSound(Ingame::Unit::EBodyPartType bodyPartType);
+    // "PlayEatSound" with the body part's name as its string parameter; an unknown name is
+    // logged and plays nothing.
+    bool OnAnimationEvent(const Engine::AnimationEvent& event) override;
     bool IsPlaying() const { return _isPlaying; }
     float SoundPitch() const { return _soundPitch; }
     void SetDelayTime(float delayTime) { _delayTime = delayTime; }
