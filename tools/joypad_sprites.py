@@ -12,24 +12,12 @@ distances, anti-aliased over one pixel; standard library only.
 """
 import math
 import os
-import struct
 import sys
-import zlib
+
+import content_files
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "content", "UI", "JoyPad")
-
-
-def png(width, height, pixels):
-    """PNG bytes of an RGBA image; pixels: rows from the top of (r, g, b, a) bytes."""
-    raw = b"".join(b"\x00" + bytes(c for px in row for c in px) for row in pixels)
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
 
 
 def render(width, height, layers):
@@ -160,27 +148,8 @@ PICTURES = {"Frame.png": (256, 256, frame), "Knob.png": (128, 128, knob), "Guide
 
 
 def main():
-    check = "--check" in sys.argv[1:]
-    os.makedirs(OUT, exist_ok=True)
-    stale = []
-    for name, (width, height, draw) in PICTURES.items():
-        path = os.path.join(OUT, name)
-        data = png(width, height, draw())
-        if check:
-            try:
-                with open(path, "rb") as f:
-                    current = f.read()
-            except OSError:
-                current = None
-            if current != data:
-                stale.append(name)
-        else:
-            with open(path, "wb") as f:
-                f.write(data)
-    if stale:
-        print("out of date: " + ", ".join(stale), file=sys.stderr)
-        return 1
-    return 0
+    files = {name: content_files.png(width, height, draw()) for name, (width, height, draw) in PICTURES.items()}
+    return content_files.write_or_check(OUT, files, "--check" in sys.argv[1:])
 
 
 if __name__ == "__main__":

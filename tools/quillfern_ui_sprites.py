@@ -10,9 +10,9 @@ Standard library only; the pictures are anti-aliased by 4 x 4 supersampling.
 """
 import math
 import os
-import struct
 import sys
-import zlib
+
+import content_files
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "content", "UI", "Quillfern")
@@ -21,18 +21,7 @@ SAMPLES = 4
 
 def png(width, height, pixel):
     """PNG bytes of an RGBA image; pixel(x, y) gives (r, g, b, a) in 0..255 for row y from the top."""
-    rows = bytearray()
-    for y in range(height):
-        rows.append(0)
-        for x in range(width):
-            rows.extend(pixel(x, y))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
+    return content_files.png(width, height, ([pixel(x, y) for x in range(width)] for y in range(height)))
 
 
 def coverage(x, y, inside):
@@ -81,23 +70,8 @@ PICTURES = {"LoadingIcon.png": loading_icon, "ToastBox.png": toast_box}
 
 
 def main():
-    check = "--check" in sys.argv[1:]
-    os.makedirs(OUT, exist_ok=True)
-    stale = []
-    for name, draw in PICTURES.items():
-        path = os.path.join(OUT, name)
-        data = draw()
-        if check:
-            with open(path, "rb") as f:
-                if f.read() != data:
-                    stale.append(name)
-        else:
-            with open(path, "wb") as f:
-                f.write(data)
-    if stale:
-        print("out of date: " + ", ".join(stale), file=sys.stderr)
-        return 1
-    return 0
+    files = {name: draw() for name, draw in PICTURES.items()}
+    return content_files.write_or_check(OUT, files, "--check" in sys.argv[1:])
 
 
 if __name__ == "__main__":

@@ -5,10 +5,9 @@ ground, a see-through block over its right end, outlined shapes, a checker-textu
 street props (OBJ meshes); an overlay panel with two lines of text, a world-space label on the
 ground and a particle burst. Also writes its checker texture, content/Textures/Checker.png. The
 screenshot test checks the picture at known places."""
-import json
 import os
-import struct
-import zlib
+
+import content_files
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 KINDS = ["Cube", "Sphere", "Capsule", "Cylinder", "Cone"]
@@ -28,17 +27,6 @@ def obj(name, position, components, rotation=(0, 0, 0), scale=(1, 1, 1), tag=Non
 def shape(kind, *materials):
     return [{"type": "MeshFilter", "mesh": kind},
             {"type": "MeshRenderer", "materials": ["@Materials/" + m for m in materials]}]
-
-
-def write_png(path, width, height, pixel):
-    rows = b"".join(b"\x00" + b"".join(bytes(pixel(x, y)) for x in range(width)) for y in range(height))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
-                chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
 
 
 def checker(x, y):
@@ -122,10 +110,9 @@ materials = {
     "BinBody": {"color": "#2F7F5A"},
 }
 for name, fields in materials.items():
-    with open(os.path.join(ROOT, "content", "Materials", "RenderTest", name + ".json"), "w") as f:
-        json.dump({"$type": "Material", **fields}, f, indent=2)
-        f.write("\n")
-write_png(os.path.join(ROOT, "content", "Textures", "Checker.png"), 64, 64, checker)
-with open(os.path.join(ROOT, "content", "Scenes", "RenderTest.json"), "w") as f:
-    json.dump({"objects": objects}, f, indent=1)
-    f.write("\n")
+    content_files.write(os.path.join(ROOT, "content", "Materials", "RenderTest", name + ".json"),
+                        content_files.json_bytes({"$type": "Material", **fields}, indent=2))
+content_files.write(os.path.join(ROOT, "content", "Textures", "Checker.png"),
+                    content_files.png(64, 64, ([checker(x, y) for x in range(64)] for y in range(64)), alpha=False))
+content_files.write(os.path.join(ROOT, "content", "Scenes", "RenderTest.json"),
+                    content_files.json_bytes({"objects": objects}))

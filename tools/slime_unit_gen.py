@@ -5,8 +5,9 @@ content/Prefabs/Unit/PlayableUnit.json, content/Animators/Slime.json and content
 The model is built at four units across with its pivot at the bottom; the stage's scale ladder
 sizes it (a scale of 0.25 is a slime one unit across). The face looks along +Z of "Direction".
 """
-import json
 import os
+
+import content_files
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LAYER_UNIT = 10
@@ -115,11 +116,7 @@ def animator():
 
 
 def write(rel, data):
-    path = os.path.join(ROOT, "content", rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
+    content_files.write(os.path.join(ROOT, "content", rel), content_files.json_bytes(data))
 
 
 write("Prefabs/Unit/PlayableUnit.json", unit_prefab())

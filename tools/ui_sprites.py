@@ -3,27 +3,13 @@
 sprite sheet content/UI/Sheets/InlineIcons.png (the same icons in a 2 x 2 grid: 0 coin, 1 gem,
 2 star, 3 heart, the order texts use in "<sprite=N>") with InlineIconsSheet.json describing it.
 Shapes are drawn from signed distances and anti-aliased over one pixel."""
-import json
 import math
 import os
-import struct
-import zlib
+
+import content_files
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SIZE = 64
-
-
-def write_png(path, width, height, pixels):
-    """pixels: rows from the top, each a list of (r, g, b, a) bytes."""
-    raw = b"".join(b"\x00" + bytes(c for px in row for c in px) for row in pixels)
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(png)
 
 
 def blend(under, over, coverage):
@@ -100,17 +86,17 @@ SHEET_ORDER = ["Coin", "Gem", "Star", "Heart"]
 
 def main():
     images = {name: render(layers) for name, layers in ICONS.items()}
+    icons = os.path.join(ROOT, "content", "UI", "Icons")
     for name, pixels in images.items():
-        write_png(os.path.join(ROOT, "content", "UI", "Icons", name + ".png"), SIZE, SIZE, pixels)
+        content_files.write(os.path.join(icons, name + ".png"), content_files.png(SIZE, SIZE, pixels))
     sheet = []
     for grid_row in range(2):
         for y in range(SIZE):
             sheet.append(images[SHEET_ORDER[grid_row * 2]][y] + images[SHEET_ORDER[grid_row * 2 + 1]][y])
     sheets = os.path.join(ROOT, "content", "UI", "Sheets")
-    write_png(os.path.join(sheets, "InlineIcons.png"), SIZE * 2, SIZE * 2, sheet)
-    with open(os.path.join(sheets, "InlineIconsSheet.json"), "w") as f:
-        json.dump({"texture": "UI/Sheets/InlineIcons", "cellWidth": SIZE, "cellHeight": SIZE}, f, indent=1)
-        f.write("\n")
+    content_files.write(os.path.join(sheets, "InlineIcons.png"), content_files.png(SIZE * 2, SIZE * 2, sheet))
+    sheet_info = {"texture": "UI/Sheets/InlineIcons", "cellWidth": SIZE, "cellHeight": SIZE}
+    content_files.write(os.path.join(sheets, "InlineIconsSheet.json"), content_files.json_bytes(sheet_info))
 
 
 if __name__ == "__main__":

@@ -7,6 +7,8 @@ Tests drive it by object name, so keep the names stable."""
 import json
 import os
 
+import content_files
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 UI_LAYER = 5
 CANVAS = "Canvas"
@@ -158,9 +160,8 @@ def main():
                   "matchWidthOrHeight": 0.5},
                  image("#1E2A40", raycast=False)],
                 controls())
-    with open(os.path.join(ROOT, "content", "Scenes", "UITest.json"), "w") as f:
-        json.dump({"objects": [camera, events, canvas]}, f, indent=1)
-        f.write("\n")
+    content_files.write(os.path.join(ROOT, "content", "Scenes", "UITest.json"),
+                        content_files.json_bytes({"objects": [camera, events, canvas]}))
     settings = os.path.join(ROOT, "content", "ProjectSettings", "BuildSettings.json")
     with open(settings) as f:
         build = json.load(f)
