@@ -74,7 +74,7 @@ def unit_prefab():
         {"type": "SoundTriggerEvent"},
     ], children=[
         direction,
-        node("Detect", components=[{"type": "SphereCollider", "isTrigger": True, "center": [0, 2, 0], "radius": 9},
+        node("Detect", components=[{"type": "SphereCollider", "isTrigger": True, "center": [0, 2, 0], "radius": 16},
                                    {"type": "TriggerReceiver", "_layerMask": ["Prey"]}]),
         node("FX_Eat", (0, 2, 1.6), [burst(12, 0.45, 4, 0.35, "#8CF07ECC", 0.8)]),
         node("FX_LevelUp", (0, 0.4, 0), [burst(40, 0.8, 7, 0.5, "#FFF27ACC", 2.2)]),
