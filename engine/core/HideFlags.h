@@ -5,7 +5,7 @@
 namespace Engine {
 
 // Flags the engine's object listings honour. HideInHierarchy keeps an object out of every listing
-// (root enumeration, the developer inspector) while it goes on working.
+// (root enumeration, the developer overlay) while it goes on working.
 enum class HideFlags : uint32_t {
     None = 0,
     HideInHierarchy = 1,

@@ -14,7 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/devtools/ImGuiGlRenderer.h"
 #include "engine/devtools/ImGuiSdlInput.h"
-#include "engine/devtools/InspectorModel.h"
+#include "engine/devtools/SceneBrowserModel.h"
 #include "engine/input/InputModule.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/SdlInputSource.h"
@@ -109,7 +109,7 @@ void DevOverlay::Draw(int width, int height) {
     if (ImGui::Begin("Developer")) {
         DrawStats();
         DrawHierarchy();
-        DrawInspector();
+        DrawSelectionFields();
     }
     ImGui::End();
     ImGui::Render();
@@ -130,11 +130,11 @@ void DevOverlay::DrawStats() {
 void DevOverlay::DrawHierarchy() {
     const Scene& scene = SceneManager::GetActiveScene();
     ImGui::Text("Scene %s", scene.name().c_str());
-    const std::vector<InspectorModel::Node> nodes = InspectorModel::Tree(scene);
+    const std::vector<SceneBrowserModel::Node> nodes = SceneBrowserModel::Tree(scene);
     ImGui::BeginChild("Hierarchy", ImVec2(0, 200), true);
     int openDepth = 0;
     for (size_t i = 0; i < nodes.size();) {
-        const InspectorModel::Node& node = nodes[i];
+        const SceneBrowserModel::Node& node = nodes[i];
         for (; openDepth > node.depth; --openDepth) ImGui::TreePop();
         ImGuiTreeNodeFlags flags = ImGuiTreeNodeFlags_OpenOnArrow | ImGuiTreeNodeFlags_SpanAvailWidth;
         if (!node.hasChildren) flags |= ImGuiTreeNodeFlags_Leaf | ImGuiTreeNodeFlags_NoTreePushOnOpen;
@@ -156,17 +156,17 @@ void DevOverlay::DrawHierarchy() {
     ImGui::EndChild();
 }
 
-void DevOverlay::DrawInspector() {
+void DevOverlay::DrawSelectionFields() {
     GameObject* object = _selected.get();
     if (!object) {
-        ImGui::TextDisabled("Select an object to inspect it.");
+        ImGui::TextDisabled("Select an object to see its components.");
         return;
     }
     ImGui::Text("%s", object->name().c_str());
-    ImGui::BeginChild("Inspector", ImVec2(0, 0), true);
-    const std::vector<InspectorModel::ComponentFields> components = InspectorModel::Inspect(*object);
+    ImGui::BeginChild("Fields", ImVec2(0, 0), true);
+    const std::vector<SceneBrowserModel::ComponentFields> components = SceneBrowserModel::Components(*object);
     for (size_t c = 0; c < components.size(); ++c) {
-        const InspectorModel::ComponentFields& entry = components[c];
+        const SceneBrowserModel::ComponentFields& entry = components[c];
         ImGui::PushID(static_cast<int>(c));
         if (ImGui::CollapsingHeader(entry.type.c_str(), ImGuiTreeNodeFlags_DefaultOpen)) {
             if (Component* component = entry.component.get()) {
@@ -174,16 +174,16 @@ void DevOverlay::DrawInspector() {
                 if (ImGui::Checkbox("enabled", &enabled)) component->SetEnabled(enabled);
             }
             for (size_t f = 0; f < entry.fields.size(); ++f) {
-                const FieldInspector::Entry& field = entry.fields[f];
+                const FieldBrowser::Entry& field = entry.fields[f];
                 ImGui::PushID(static_cast<int>(f));
                 const char* name = field.name.c_str();
                 switch (field.kind) {
-                    case FieldInspector::Kind::Bool: ImGui::Checkbox(name, static_cast<bool*>(field.value)); break;
-                    case FieldInspector::Kind::Int: ImGui::DragInt(name, static_cast<int*>(field.value)); break;
-                    case FieldInspector::Kind::Float: ImGui::DragFloat(name, static_cast<float*>(field.value), 0.01f); break;
-                    case FieldInspector::Kind::Double: ImGui::InputDouble(name, static_cast<double*>(field.value)); break;
-                    case FieldInspector::Kind::String: ImGui::InputText(name, static_cast<std::string*>(field.value)); break;
-                    case FieldInspector::Kind::Other: ImGui::TextWrapped("%s: %s", name, Shown(field.shown).c_str()); break;
+                    case FieldBrowser::Kind::Bool: ImGui::Checkbox(name, static_cast<bool*>(field.value)); break;
+                    case FieldBrowser::Kind::Int: ImGui::DragInt(name, static_cast<int*>(field.value)); break;
+                    case FieldBrowser::Kind::Float: ImGui::DragFloat(name, static_cast<float*>(field.value), 0.01f); break;
+                    case FieldBrowser::Kind::Double: ImGui::InputDouble(name, static_cast<double*>(field.value)); break;
+                    case FieldBrowser::Kind::String: ImGui::InputText(name, static_cast<std::string*>(field.value)); break;
+                    case FieldBrowser::Kind::Other: ImGui::TextWrapped("%s: %s", name, Shown(field.shown).c_str()); break;
                 }
                 ImGui::PopID();
             }

@@ -45,7 +45,7 @@ private:
     void Draw(int width, int height);
     void DrawStats();
     void DrawHierarchy();
-    void DrawInspector();
+    void DrawSelectionFields();
 
     Runtime* _runtime = nullptr;
     std::unique_ptr<ImGuiContext, ContextDeleter> _context;

@@ -14,7 +14,7 @@ class Object;
 class JsonReader;
 class JsonWriter;
 class CloneContext;
-class FieldInspector;
+class FieldBrowser;
 
 class SerializedType {
 public:
@@ -26,8 +26,8 @@ public:
     std::function<void(Object&, JsonReader&)> read;
     std::function<void(const Object&, JsonWriter&)> write;
     std::function<void(Object& dst, const Object& src, CloneContext&)> copy;
-    // Lists the fields for the developer inspector.
-    std::function<void(Object&, FieldInspector&)> inspect;
+    // Lists the fields for the developer overlay.
+    std::function<void(Object&, FieldBrowser&)> browse;
 };
 
 }  // namespace Engine

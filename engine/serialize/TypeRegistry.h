@@ -18,7 +18,7 @@
 #include "engine/core/Component.h"
 #include "engine/serialize/FieldCollector.h"
 #include "engine/serialize/FieldCopier.h"
-#include "engine/serialize/FieldInspector.h"
+#include "engine/serialize/FieldBrowser.h"
 #include "engine/serialize/JsonReader.h"
 #include "engine/serialize/JsonWriter.h"
 #include "engine/serialize/SerializedType.h"
@@ -64,12 +64,12 @@ const SerializedType& TypeRegistry::Register(std::string name) {
             FieldCopier copier(collector.fields, ctx);
             static_cast<T&>(dst).Serialize(copier);
         };
-        t.inspect = [](Object& o, FieldInspector& i) { static_cast<T&>(o).Serialize(i); };
+        t.browse = [](Object& o, FieldBrowser& i) { static_cast<T&>(o).Serialize(i); };
     } else {
         t.read = [](Object&, JsonReader&) {};
         t.write = [](const Object&, JsonWriter&) {};
         t.copy = [](Object&, const Object&, CloneContext&) {};
-        t.inspect = [](Object&, FieldInspector&) {};
+        t.browse = [](Object&, FieldBrowser&) {};
     }
     return Add(std::move(t));
 }

@@ -6,15 +6,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/HideFlags.h"
 #include "engine/core/SceneManager.h"
-#include "engine/devtools/InspectorModel.h"
+#include "engine/devtools/SceneBrowserModel.h"
 #include "tests/support/RuntimeFixture.h"
 
-using Engine::FieldInspector;
-using Engine::InspectorModel;
+using Engine::FieldBrowser;
+using Engine::SceneBrowserModel;
 
 namespace {
 
-class InspectedProbe : public Engine::Component {
+class BrowsedProbe : public Engine::Component {
 public:
     template <class A>
     void Serialize(A& a) {
@@ -39,12 +39,12 @@ class UnregisteredProbe : public Engine::Component {};
 
 }  // namespace
 
-class InspectorModelTest : public RuntimeFixture {
+class SceneBrowserModelTest : public RuntimeFixture {
 protected:
-    InspectorModelTest() { Register<InspectedProbe>("InspectedProbe"); }
+    SceneBrowserModelTest() { Register<BrowsedProbe>("BrowsedProbe"); }
 };
 
-TEST_F(InspectorModelTest, TheTreeListsObjectsDepthFirstAndLeavesHiddenOnesOut) {
+TEST_F(SceneBrowserModelTest, TheTreeListsObjectsDepthFirstAndLeavesHiddenOnesOut) {
     rt();
     auto* root = Engine::GameObject::Create("Root");
     Engine::GameObject::Create("A", &root->transform());
@@ -65,7 +65,7 @@ TEST_F(InspectorModelTest, TheTreeListsObjectsDepthFirstAndLeavesHiddenOnesOut) 
         bool operator==(const Row&) const = default;
     };
     std::vector<Row> rows;
-    for (const auto& node : InspectorModel::Tree(Engine::SceneManager::GetActiveScene()))
+    for (const auto& node : SceneBrowserModel::Tree(Engine::SceneManager::GetActiveScene()))
         rows.push_back({node.name, node.depth, node.activeSelf, node.hasChildren});
     const std::vector<Row> expected{
         {"Root", 0, true, true}, {"A", 1, true, false}, {"Inactive", 1, false, true}, {"Leaf", 2, true, false}, {"Second", 0, true, false},
@@ -73,16 +73,16 @@ TEST_F(InspectorModelTest, TheTreeListsObjectsDepthFirstAndLeavesHiddenOnesOut) 
     EXPECT_EQ(rows, expected);
 }
 
-TEST_F(InspectorModelTest, ComponentsListTheirSerializedFieldsInDeclarationOrder) {
+TEST_F(SceneBrowserModelTest, ComponentsListTheirSerializedFieldsInDeclarationOrder) {
     rt();
     auto* object = Engine::GameObject::Create("Slime");
     object->transform().SetLocalPosition({4, 5, 6});
     auto* child = Engine::GameObject::Create("Mouth", &object->transform());
-    auto* probe = object->AddComponent<InspectedProbe>();
+    auto* probe = object->AddComponent<BrowsedProbe>();
     probe->target = child;
     object->AddComponent<UnregisteredProbe>();
 
-    const auto components = InspectorModel::Inspect(*object);
+    const auto components = SceneBrowserModel::Components(*object);
     ASSERT_EQ(components.size(), 3u);
     EXPECT_EQ(components[0].type, "Transform");
     ASSERT_EQ(components[0].fields.size(), 3u);
@@ -91,22 +91,22 @@ TEST_F(InspectorModelTest, ComponentsListTheirSerializedFieldsInDeclarationOrder
     EXPECT_EQ(components[0].fields[0].value, nullptr);
 
     const auto& entry = components[1];
-    EXPECT_EQ(entry.type, "InspectedProbe");
+    EXPECT_EQ(entry.type, "BrowsedProbe");
     EXPECT_EQ(entry.component.get(), probe);
     struct Expected {
         const char* name;
-        FieldInspector::Kind kind;
+        FieldBrowser::Kind kind;
         const void* address;
         nlohmann::json shown;
     };
     const std::vector<Expected> expected{
-        {"_isOn", FieldInspector::Kind::Bool, &probe->isOn, true},
-        {"_count", FieldInspector::Kind::Int, &probe->count, 3},
-        {"_speed", FieldInspector::Kind::Float, &probe->speed, 1.5},
-        {"_label", FieldInspector::Kind::String, &probe->label, "slime"},
-        {"_offset", FieldInspector::Kind::Other, nullptr, nlohmann::json::array({1, 2, 3})},
-        {"_target", FieldInspector::Kind::Other, nullptr, "Mouth"},
-        {"_weights", FieldInspector::Kind::Other, nullptr, nlohmann::json::array({4, 5})},
+        {"_isOn", FieldBrowser::Kind::Bool, &probe->isOn, true},
+        {"_count", FieldBrowser::Kind::Int, &probe->count, 3},
+        {"_speed", FieldBrowser::Kind::Float, &probe->speed, 1.5},
+        {"_label", FieldBrowser::Kind::String, &probe->label, "slime"},
+        {"_offset", FieldBrowser::Kind::Other, nullptr, nlohmann::json::array({1, 2, 3})},
+        {"_target", FieldBrowser::Kind::Other, nullptr, "Mouth"},
+        {"_weights", FieldBrowser::Kind::Other, nullptr, nlohmann::json::array({4, 5})},
     };
     ASSERT_EQ(entry.fields.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
@@ -121,14 +121,14 @@ TEST_F(InspectorModelTest, ComponentsListTheirSerializedFieldsInDeclarationOrder
     EXPECT_TRUE(components[2].fields.empty());
 }
 
-TEST_F(InspectorModelTest, AnEditThroughAFieldChangesTheComponent) {
+TEST_F(SceneBrowserModelTest, AnEditThroughAFieldChangesTheComponent) {
     rt();
-    auto* probe = Engine::GameObject::Create("Slime")->AddComponent<InspectedProbe>();
-    const auto components = InspectorModel::Inspect(probe->gameObject());
+    auto* probe = Engine::GameObject::Create("Slime")->AddComponent<BrowsedProbe>();
+    const auto components = SceneBrowserModel::Components(probe->gameObject());
     const auto& fields = components[1].fields;
     *static_cast<float*>(fields[2].value) = 4.25f;
     *static_cast<bool*>(fields[0].value) = false;
     EXPECT_FLOAT_EQ(probe->speed, 4.25f);
     EXPECT_FALSE(probe->isOn);
-    EXPECT_EQ(InspectorModel::Inspect(probe->gameObject())[1].fields[2].shown, 4.25);
+    EXPECT_EQ(SceneBrowserModel::Components(probe->gameObject())[1].fields[2].shown, 4.25);
 }

@@ -1,4 +1,4 @@
-#include "engine/devtools/InspectorModel.h"
+#include "engine/devtools/SceneBrowserModel.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/HideFlags.h"
@@ -10,9 +10,9 @@ namespace {
 
 bool Listed(const GameObject& object) { return !HasFlag(object.hideFlags(), HideFlags::HideInHierarchy); }
 
-void Walk(GameObject& object, int depth, std::vector<InspectorModel::Node>& out) {
+void Walk(GameObject& object, int depth, std::vector<SceneBrowserModel::Node>& out) {
     const Transform& transform = object.transform();
-    InspectorModel::Node node;
+    SceneBrowserModel::Node node;
     node.object = &object;
     node.name = object.name();
     node.depth = depth;
@@ -29,7 +29,7 @@ void Walk(GameObject& object, int depth, std::vector<InspectorModel::Node>& out)
 
 }  // namespace
 
-std::vector<InspectorModel::Node> InspectorModel::Tree(const Scene& scene) {
+std::vector<SceneBrowserModel::Node> SceneBrowserModel::Tree(const Scene& scene) {
     std::vector<Node> out;
     std::vector<GameObject*> roots;
     scene.GetRootGameObjects(roots);
@@ -38,7 +38,7 @@ std::vector<InspectorModel::Node> InspectorModel::Tree(const Scene& scene) {
     return out;
 }
 
-std::vector<InspectorModel::ComponentFields> InspectorModel::Inspect(GameObject& object) {
+std::vector<SceneBrowserModel::ComponentFields> SceneBrowserModel::Components(GameObject& object) {
     std::vector<ComponentFields> out;
     const GameObject* root = &object.transform().root().gameObject();
 
@@ -49,7 +49,7 @@ std::vector<InspectorModel::ComponentFields> InspectorModel::Inspect(GameObject&
     const Transform& t = object.transform();
     for (const auto& [name, value] :
          {std::pair<const char*, Vector3>{"position", t.localPosition()}, {"rotation", t.localEulerAngles()}, {"scale", t.localScale()}}) {
-        FieldInspector::Entry entry;
+        FieldBrowser::Entry entry;
         entry.name = name;
         writer.Write(entry.shown, value);
         transform.fields.push_back(std::move(entry));
@@ -64,10 +64,10 @@ std::vector<InspectorModel::ComponentFields> InspectorModel::Inspect(GameObject&
         entry.enabled = component.enabled();
         const SerializedType* type = component.type();
         entry.type = type ? type->name : "(unregistered component)";
-        if (type && type->inspect) {
-            FieldInspector inspector(root);
-            type->inspect(component, inspector);
-            entry.fields = std::move(inspector.fields);
+        if (type && type->browse) {
+            FieldBrowser browser(root);
+            type->browse(component, browser);
+            entry.fields = std::move(browser.fields);
         }
         out.push_back(std::move(entry));
     }

@@ -1,11 +1,11 @@
-// FieldInspector: the archive the developer inspector runs a component's Serialize declaration
+// FieldBrowser: the archive the developer overlay runs a component's Serialize declaration
 // with. It lists the fields in declaration order, each with its name, its value as the scene files
 // write it, and (for booleans, integers, floating-point numbers and strings) where the value lives
 // so that it can be edited in place.
 //
-//   FieldInspector inspector(&component.gameObject());
-//   type.inspect(component, inspector);
-//   for (const auto& field : inspector.fields) show(field.name, field.shown);
+//   FieldBrowser browser(&component.gameObject());
+//   type.browse(component, browser);
+//   for (const auto& field : browser.fields) show(field.name, field.shown);
 //
 // The addresses are good while the component lives and its fields keep their storage: read them
 // within the frame the list was made in.
@@ -21,7 +21,7 @@
 
 namespace Engine {
 
-class FieldInspector {
+class FieldBrowser {
 public:
     enum class Kind { Bool, Int, Float, Double, String, Other };
 
@@ -32,7 +32,7 @@ public:
         nlohmann::json shown;    // the value as JsonWriter writes it
     };
 
-    explicit FieldInspector(const GameObject* root) : _root(root) {}
+    explicit FieldBrowser(const GameObject* root) : _root(root) {}
 
     template <class T>
     void Field(const char* name, T& value) {
